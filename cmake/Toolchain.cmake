@@ -1,0 +1,48 @@
+# Compiler settings, and the functions that declare this project's targets.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wno-missing-field-initializers)
+# Fused multiply-adds round differently from one machine to the next, and a run must repeat exactly.
+add_compile_options(-ffp-contract=off)
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+
+if(THRONG_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(THRONG_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+    # Instrumented code makes these warnings fire inside the standard library.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+# g++ 12 reports impossible overlaps in std::string concatenation.
+add_compile_options(-Wno-restrict)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros base_dir=${PROJECT_SOURCE_DIR}
+                                    hash_dir=false)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# An object library of every source file under `folder`, built on `ARGN`.
+function(throng_layer name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+endfunction()

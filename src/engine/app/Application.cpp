@@ -1,0 +1,74 @@
+#include "engine/app/Application.h"
+
+#include <utility>
+
+#include "engine/app/Device.h"
+#include "engine/content/Content.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Device& Device::Current() {
+    return PerLaunch<Device>();
+}
+
+Application::Application(const Options& options) {
+    Device::Current() = {.isEditor = options.isEditor,
+                         .dataFolder = options.dataFolder,
+                         .cacheFolder = options.dataFolder / "cache"};
+    Content::Open(options.contentFolders);
+    Screen::Resize(options.screenSize);
+    SeedRandom(options.seed);
+    if (options.unixTime) Time::SetUnixNow(*options.unixTime);
+}
+
+Application::~Application() {
+    World::Current().Clear();
+}
+
+void Application::Step(double realSeconds) {
+    World& world = World::Current();
+    Time::BeginFrame(realSeconds);
+    world.LoadRequestedScenes();
+
+    MainQueue::RunDue();
+    Input::BeginFrame();
+
+    world.RunStarts();
+
+    while (Time::TakePhysicsStep()) {
+        world.RunPhysicsSteps();
+    }
+
+    world.RunUpdates();
+
+    Scheduler::Current().RunDue();
+    Tween::UpdateAll();
+
+    world.RunLateUpdates();
+
+    world.DestroyDoomed();
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(_focused, focused) == focused) return;
+    if (!focused) Input::CancelTouches();
+    World::Current().SendFocus(focused);
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) World::Current().SendPause(paused);
+}
+
+void Application::Quit() {
+    if (!std::exchange(_quit, true)) World::Current().SendQuit();
+}
+
+}  // namespace engine

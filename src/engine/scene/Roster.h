@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Launch.h"
+
+namespace engine {
+
+/// The running components of one type, in the order in which they joined. They join in `OnEnable` and leave in
+/// `OnDisable`, so that a system need not search the scene for them.
+template <class T>
+class Roster {
+public:
+    static void Add(T& member) {
+        Roster& roster = PerLaunch<Roster>();
+        if (roster._places.emplace(&member, roster._members.size()).second) roster._members.push_back(&member);
+    }
+
+    static void Remove(T& member) {
+        Roster& roster = PerLaunch<Roster>();
+        const auto place = roster._places.find(&member);
+        if (place == roster._places.end()) return;
+        roster._members[place->second] = nullptr;
+        roster._places.erase(place);
+        if (roster._members.size() > 2 * roster._places.size()) roster.CloseGaps();
+    }
+
+    /// Valid until one joins or leaves. A loop that calls out to hooks or listeners must use `ForEach`.
+    static std::span<T* const> All() {
+        Roster& roster = PerLaunch<Roster>();
+        if (roster._members.size() != roster._places.size()) roster.CloseGaps();
+        return roster._members;
+    }
+
+    /// Visits those who are members now and still running when their turn comes.
+    template <class Visit>
+    static void ForEach(Visit&& visit) {
+        const std::span<T* const> all = All();
+        for (T* member : std::vector<T*>(all.begin(), all.end())) {
+            if (member->IsRunning()) visit(*member);
+        }
+    }
+
+private:
+    void CloseGaps() {
+        std::size_t next = std::ranges::find(_members, nullptr) - _members.begin();
+        std::erase(_members, nullptr);
+        for (; next < _members.size(); ++next) _places[_members[next]] = next;
+    }
+
+    std::vector<T*> _members;  ///< Null where one has left.
+    std::unordered_map<const T*, std::size_t> _places;
+};
+
+}  // namespace engine
