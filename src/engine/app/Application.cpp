@@ -20,9 +20,8 @@ Device& Device::Current() {
 }
 
 Application::Application(const Options& options) {
-    Device::Current() = {.isEditor = options.isEditor,
-                         .dataFolder = options.dataFolder,
-                         .cacheFolder = options.dataFolder / "cache"};
+    Device::Current() = {
+        .isEditor = options.isEditor, .dataFolder = options.dataFolder, .cacheFolder = options.dataFolder / "cache"};
     Content::Open(options.contentFolders);
     Screen::Resize(options.screenSize);
     SeedRandom(options.seed);

@@ -117,7 +117,8 @@ private:
                 createDeclared = []() -> std::unique_ptr<Described> { return std::make_unique<T>(); };
             }
             const auto fits = [](Described& record) { return dynamic_cast<T*>(&record) != nullptr; };
-            return std::unique_ptr<T>(static_cast<T*>(reader.ReadKind(value, typeid(T), createDeclared, fits).release()));
+            return std::unique_ptr<T>(
+                static_cast<T*>(reader.ReadKind(value, typeid(T), createDeclared, fits).release()));
         } else {
             auto record = std::make_unique<T>();
             return Codec<T>::Read(*record, value, reader) ? std::move(record) : nullptr;

@@ -58,7 +58,7 @@ public:
     /// Logs "file:line: field: message" as an error, once however often the place is read.
     static void ReportFault(const Value& place, std::string_view field, std::string_view message);
 
-    /// The number of reports, repeats included. It rises during a load exactly when the load met a fault.
+    /// The number of faults met in this launch, repeats included.
     static int FaultCount();
 
     /// The asset that a field names by path or writes in place; null after a reported fault.

@@ -54,7 +54,7 @@ struct Kind {
 
 /// Makes a type known by its name. Write it in the type's source file, followed by any traits:
 /// `REGISTER_KIND(Image, .keyword = "image");`
-#define REGISTER_KIND(Type, ...)                                                                                   \
-    [[maybe_unused]] static const bool registered##Type = ::engine::Kind::Register(                                \
+#define REGISTER_KIND(Type, ...)                                                                                  \
+    [[maybe_unused]] static const bool registered##Type = ::engine::Kind::Register(                               \
         {#Type, &typeid(Type), []() -> std::unique_ptr<::engine::Described> { return std::make_unique<Type>(); }, \
          ::engine::KindTraits{__VA_ARGS__}})

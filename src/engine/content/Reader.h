@@ -64,7 +64,7 @@ private:
     std::vector<std::string_view> _steps;
 };
 
-/// Whether a key of a content file names a kind rather than a field of an object: it begins with a capital.
-bool LooksLikeKind(std::string_view key);
+/// The member of a saved record that names its kind.
+inline constexpr std::string_view KindTag = "$type";
 
 }  // namespace engine

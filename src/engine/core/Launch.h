@@ -24,7 +24,8 @@ private:
     static void AtEnd(void (*release)());
 };
 
-/// This launch's one `T`, made on first use. A static manager keeps its fields in a struct of its own and asks for that.
+/// This launch's one `T`, made on first use. A static manager keeps its fields in a struct of its own and asks for
+/// that.
 template <class T>
 T& PerLaunch() {
     if (!Launch::_slot<T>) [[unlikely]] {

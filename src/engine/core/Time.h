@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace engine {
 
@@ -18,6 +17,9 @@ public:
     /// Scaled time since the launch.
     static double Now();
     static double UnscaledNow();
+
+    /// Whether `Now`, or `UnscaledNow`, has come to `moment`. It forgives the rounding of summed frames.
+    static bool HasReached(double moment, bool unscaled);
 
     /// The number of frames begun.
     static std::int64_t Frame();

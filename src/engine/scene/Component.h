@@ -45,7 +45,8 @@ public:
     /// Runs `call` after that many scaled seconds, even if the object is switched off by then, but not once it is gone.
     Task CallAfter(float seconds, Action call);
 
-    /// Listens to the event until this component is destroyed. To stop sooner, keep `Event::Subscribe`'s handle instead.
+    /// Listens to the event until this component is destroyed. To stop sooner, keep `Event::Subscribe`'s handle
+    /// instead.
     template <class... Args, class Listener>
     void Listen(Event<Args...>& event, Listener listener) {
         _subscriptions.push_back(event.Subscribe(

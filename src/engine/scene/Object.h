@@ -179,9 +179,12 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     static void Wake(Component& component);
     void MoveUnder(Object& parent);
+    void ExpireAllRefs();
 
     /// Brings the active flags of the subtree up to date, then runs the hooks that follow from them.
     void RefreshActive();
+    /// Creates the components in their order, and enables or disables each.
+    static void RunHooks(std::vector<Component*>& components);
     void SpreadActive(std::vector<Component*>& affected);
     void MarkMoved();
     void UpdateMatrix() const;
@@ -205,7 +208,7 @@ private:
 
     std::string _name;
     std::string _tag;
-    Object* _parent = nullptr;  ///< For a root, one of the world's nameless tops.
+    Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 

@@ -21,7 +21,7 @@ public:
     const std::string& Path() const { return _path; }
 
     /// A copy that never runs, for reading what the template says.
-    const Object& Original() const { return *_original; }
+    const Object& Original() const { return *_original->Children().front(); }
 
     /// Makes a copy named "<name>(Clone)", and runs its creation hooks. Throws when the file has faults.
     Object& Instantiate(Object* parent, const std::optional<Vec3>& position, const std::optional<Quat>& rotation) const;
@@ -29,7 +29,7 @@ public:
 private:
     std::string _path;
     const Blueprint* _blueprint = nullptr;
-    Object* _original = nullptr;
+    std::unique_ptr<Object> _original;  ///< The holder of the original.
     bool _faulty = false;
 };
 

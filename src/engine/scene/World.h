@@ -71,7 +71,7 @@ public:
     void Clear();
 
 private:
-    friend class Builder;
+    friend class TemplateFile;
     friend class Component;
     friend class Object;
 
@@ -84,14 +84,15 @@ private:
     Object& PlaceFor(Object* parent);
     bool Load(const SceneRequest& request);
     void Unload(bool survivorsToo);
+    /// Marks the tree as dying, and lists its components that were not yet.
+    static void Condemn(Object& object, std::vector<Component*>& components);
     void RunFrameHook(std::vector<Component*>& components, void (Component::*hook)(float), bool Component::*wanted,
                       float delta);
     template <class Hook>
     void SendToCreated(Hook hook);
     void Free(const std::vector<Object*>& objects);
 
-    std::unique_ptr<Object> _top;    ///< The parent of the roots.
-    std::unique_ptr<Object> _shelf;  ///< The inactive parent of what is being built and of the templates' originals.
+    std::unique_ptr<Object> _top;  ///< The parent of the roots.
     std::vector<SceneRequest> _requests;
     std::vector<Ref<Component>> _toStart;
     std::vector<Component*> _physicsSteppers;

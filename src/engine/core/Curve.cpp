@@ -1,0 +1,62 @@
+#include "engine/core/Curve.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+float Eased(Ease ease, float t) {
+    if (t == 1) return ease == Ease::Shake ? 0 : 1;
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::OutBack: {
+            constexpr float overshoot = 1.7f;
+            const float rest = t - 1;
+            return 1 + rest * rest * ((overshoot + 1) * rest + overshoot);
+        }
+        case Ease::OutElastic: {
+            constexpr float period = 0.3f;
+            return 1 - std::exp2(-10 * t) * std::cos(2 * Pi * t / period);
+        }
+        case Ease::Shake:
+            return std::sin(2 * Pi * t);
+    }
+    return t;
+}
+
+}  // namespace
+
+Curve::Curve(std::vector<Vec2> keys, bool smooth) : _keys(std::move(keys)), _smooth(smooth) {}
+
+float Curve::operator()(float time) const {
+    if (_keys.empty()) return Eased(_ease, Clamp01(time));
+    if (!(time > _keys.front().x)) return _keys.front().y;
+    if (time >= _keys.back().x) return _keys.back().y;
+
+    const std::size_t next = std::ranges::upper_bound(_keys, time, {}, [](Vec2 key) { return key.x; }) - _keys.begin();
+    const Vec2 from = _keys[next - 1];
+    const Vec2 to = _keys[next];
+    const float span = to.x - from.x;
+    const float t = (time - from.x) / span;
+    if (!_smooth) return Lerp(from.y, to.y, t);
+    const float rest = 1 - t;
+    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * rest * (rest * Slope(next - 1) - t * Slope(next));
+}
+
+// The harmonic mean of the neighbouring slopes, and level at the ends and at peaks, never overshoots.
+float Curve::Slope(std::size_t key) const {
+    if (key == 0 || key + 1 == _keys.size()) return 0;
+    const Vec2 before = _keys[key] - _keys[key - 1];
+    const Vec2 after = _keys[key + 1] - _keys[key];
+    if (before.y * after.y <= 0) return 0;
+    return 2 / (before.x / before.y + after.x / after.y);
+}
+
+}  // namespace engine

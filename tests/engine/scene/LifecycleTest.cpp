@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Launch.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneFields.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+using test::TestApp;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Diary {
+    static std::string Take() { return std::exchange(PerLaunch<Diary>().text, {}); }
+    std::string text;
+};
+
+struct Probe : Component {
+    void Describe(Fields& fields) override { fields.Add("hides", hides); }
+    void Note(std::string_view hook) const { PerLaunch<Diary>().text += fmt::format("{}.{} ", Name(), hook); }
+
+    void OnCreate() override {
+        Note("create");
+        if (hides) hides->SetActive(false);
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy();
+    }
+
+    Ref<Object> hides;
+    Action onDestroy;
+};
+REGISTER_KIND(Probe);
+
+struct EarlyProbe : Probe {};
+REGISTER_KIND(EarlyProbe, .creationOrder = -1);
+
+struct Ticker : Component {
+    void PhysicsStep(float) override { ++steps; }
+    void Update(float) override {
+        ++updates;
+        if (target) (*target)->SetName("Touched");
+    }
+    int steps = 0;
+    int updates = 0;
+    std::optional<Ref<Object>> target;
+};
+
+TEST(Lifecycle, CreationFollowsOrderThenSceneAndIncludesWhatAHookHid) {
+    auto app = TestApp::WithScene(R"(
+- { name: A, Probe: { hides: B }, children: [{ name: Off, active: false, Probe: {} }] }
+- { name: B, Probe: {} }
+- { name: C, EarlyProbe: {} }
+)");
+    EXPECT_EQ(Diary::Take(), "C.create C.enable A.create A.enable B.create C.start A.start ");
+
+    app.Find("Off").SetActive(true);
+    app.Find("B").SetActive(true);
+    app.Step();
+    EXPECT_EQ(Diary::Take(), "Off.create Off.enable B.enable Off.start B.start ");
+}
+
+TEST(Lifecycle, DestroyingWaitsForTheEndOfTheFrameAndEmptiesRefs) {
+    auto app = TestApp::WithScene(R"(
+- { name: A, Probe: {}, children: [{ name: Never, active: false, Probe: {} }, { name: Child }] }
+- { name: Later }
+)");
+    Diary::Take();
+    const Ref<Probe> probe = app.Find<Probe>("A");
+    const Ref<Object> later = app.Find("Later");
+    Event<> event;
+    probe->Listen(event, [] { ADD_FAILURE(); });
+    probe->onDestroy = [&] { EXPECT_TRUE(probe); };
+
+    app.Find("Child").Destroy();
+    probe->Owner().Destroy();
+    probe->Owner().Destroy();
+    later->Destroy(0.5f);
+    EXPECT_TRUE(probe);
+    app.Step();
+    event.Raise();
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(Diary::Take(), "A.disable A.destroy ");
+
+    app.Step(28);
+    EXPECT_TRUE(later);
+    app.Step();
+    Object::Create("Reuses the memory");
+    EXPECT_FALSE(later);
+}
+
+TEST(Lifecycle, ASwitchReplacesAllButSurvivorsAndNotifiesAfterTheLastLoad) {
+    auto app = TestApp::WithScene(
+        "[{ name: Old, Probe: {} }, { name: Kept, Probe: {} }]",
+        {{"scenes/One.yaml", "[{ name: One, Probe: {} }]"}, {"scenes/Two.yaml", "[{ name: Two, Probe: {} }]"}});
+    Diary::Take();
+    app.Find("Kept").SurviveSceneLoads();
+    app.Find<Probe>("Old").onDestroy = [] { Object::Create("Too late"); };
+    World& world = World::Current();
+    const Subscription loaded =
+        world.SceneLoaded.Subscribe([](const std::string& name) { PerLaunch<Diary>().text += name + "! "; });
+
+    world.LoadScene("One");
+    world.LoadScene("Two", LoadMode::Additive);
+    app.Step();
+
+    EXPECT_EQ(Diary::Take(),
+              "Old.disable Old.destroy One.create One.enable Two.create Two.enable One! Two! One.start Two.start ");
+    EXPECT_EQ(world.Roots().size(), 3);
+    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre(HasSubstr("/Old (Probe): Nothing can be made")));
+}
+
+TEST(Lifecycle, FrameHooksFollowTheClockAndOutliveAnError) {
+    TestApp app;
+    Ticker& broken = Object::Create("Broken").Add<Ticker>();
+    Ticker& ticker = Object::Create("Ticker").Add<Ticker>();
+    broken.target.emplace();
+    app.Step();
+    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre("/Broken (Ticker): The Object is missing or destroyed"));
+    broken.SetEnabled(false);
+
+    app.App().Step(5);
+    EXPECT_EQ(ticker.steps, 1 + 6);
+    Time::SetScale(0);
+    app.Step(10);
+    EXPECT_EQ(ticker.steps, 7);
+    EXPECT_EQ(ticker.updates, 12);
+    EXPECT_EQ(broken.updates, 1);
+}
+
+TEST(Lifecycle, ANewApplicationStartsWithFreshStatics) {
+    {
+        const TestApp first;
+        PerLaunch<Diary>().text = "left over";
+    }
+    const TestApp second;
+    EXPECT_EQ(Diary::Take(), "");
+}
+
+TEST(Transform, ChildrenFollowTheirParentsAndCanBeMovedInPlace) {
+    auto app = TestApp::WithScene(
+        "[{ name: Arm, position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{ name: Hand, position: [0, 0, "
+        "1] }] }]");
+    Object& hand = app.Find("Hand");
+    EXPECT_LT(glm::distance(hand.Position(), Vec3(3, 0, 0)), 1e-5);
+    app.Find("Arm").SetPosition({0, 5, 0});
+    EXPECT_LT(glm::distance(hand.ToLocal({4, 5, 0}), Vec3(0, 0, 1)), 1e-5);
+
+    hand.SetParentInPlace(nullptr);
+    EXPECT_LT(glm::distance(hand.ToWorld({0, 0, 1}), Vec3(4, 5, 0)), 1e-5);
+}
+
+}  // namespace
+}  // namespace engine
