@@ -40,6 +40,12 @@ void DrawList::AddRect(const TextureRegion& region, const Mat4& matrix, const Re
             colour, blend);
 }
 
+void DrawList::AddContour(const TextureRegion& region, const Mat4& matrix, const Rect& rect, Colour colour,
+                          Contour contour) {
+    AddRect(region, matrix, rect, colour);
+    for (Vertex& vertex : std::span(_vertices).last(4)) vertex.contour = contour;
+}
+
 void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();

@@ -18,10 +18,17 @@ enum class Blend { Normal, Additive };
 /// Positions are screen pixels in the list drawn over the scene, and world units in a camera's.
 class DrawList {
 public:
+    /// Reads a texture's alpha as a distance field: what lies above `level` is filled, with an edge one pixel soft.
+    struct Contour {
+        float level = 0;
+        float slope = 0;  ///< The alpha's rise over one unit of `uv`; 0 for an ordinary picture.
+    };
+
     struct Vertex {
         Vec3 position;
         Vec2 uv;
         std::array<std::uint8_t, 4> colour;  ///< Premultiplied; an alpha of 0 adds light, so blends share a batch.
+        Contour contour;
     };
 
     struct Corner {
@@ -56,6 +63,9 @@ public:
     /// A rectangle in the xy plane of `matrix`.
     void AddRect(const TextureRegion& region, const Mat4& matrix, const Rect& rect, Colour colour,
                  Blend blend = Blend::Normal);
+
+    /// The same rectangle, filled only within a contour of its texture. It shares a batch with ordinary pictures.
+    void AddContour(const TextureRegion& region, const Mat4& matrix, const Rect& rect, Colour colour, Contour contour);
 
     void Clear();
 

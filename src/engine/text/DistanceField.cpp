@@ -15,7 +15,7 @@ std::vector<Vec2> EdgePoints(const Picture& coverage) {
     for (IVec2 pixel(-1); pixel.y < coverage.Size().y; ++pixel.y) {
         for (pixel.x = -1; pixel.x < coverage.Size().x; ++pixel.x) {
             const float here = Level(coverage, pixel);
-            for (const IVec2 step : {IVec2(1, 0), IVec2(0, 1)}) {
+            for (const IVec2& step : {IVec2(1, 0), IVec2(0, 1)}) {
                 const float next = Level(coverage, pixel + step);
                 if (here * next < 0) points.push_back(Vec2(pixel) + Vec2(step) * (here / (here - next)));
             }
@@ -31,7 +31,7 @@ Picture DistanceField::Of(const Picture& coverage) {
     const IVec2 firstCentre(Oversampling / 2 - Reach * Oversampling);
 
     std::vector<float> squares(static_cast<std::size_t>(size.x) * size.y, Reach * Reach);
-    for (const Vec2 edge : EdgePoints(coverage)) {
+    for (const Vec2& edge : EdgePoints(coverage)) {
         const Vec2 point = (edge - Vec2(firstCentre)) / Vec2(Oversampling);
         const IVec2 from = glm::max(IVec2(point) - Reach + 1, 0);
         const IVec2 to = glm::min(IVec2(point) + Reach + 1, size);
