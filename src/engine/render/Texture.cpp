@@ -25,7 +25,15 @@ void Texture::Write(IVec2 corner, IVec2 size, std::span<const std::uint8_t> pixe
         std::ranges::copy(pixels.subspan(Bytes(size.x, row), Bytes(size.x, 1)),
                           _pixels.data() + Bytes(_size.x, corner.y + row) + Bytes(corner.x, 1));
     }
-    ++_version;
+    _changes.push_back({corner, corner + size});
+}
+
+Texture::Area Texture::ChangedSince(int version) const {
+    Area all = _changes.at(version);
+    for (const Area& change : std::span(_changes).subspan(version)) {
+        all = {glm::min(all.min, change.min), glm::max(all.max, change.max)};
+    }
+    return all;
 }
 
 }  // namespace engine

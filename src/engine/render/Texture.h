@@ -20,6 +20,12 @@ public:
         bool target = false;   ///< A camera draws it, and it has no pixels here.
     };
 
+    /// A block of pixels, from `min` up to but not including `max`.
+    struct Area {
+        IVec2 min;
+        IVec2 max;
+    };
+
     /// Starts out transparent.
     Texture(IVec2 size, Options options);
 
@@ -28,7 +34,10 @@ public:
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
 
     /// Rises with every change.
-    int Version() const { return _version; }
+    int Version() const { return static_cast<int>(_changes.size()); }
+
+    /// Encloses everything written since it had that version, which must be an earlier one.
+    Area ChangedSince(int version) const;
 
     /// Copies a picture of `size` into this one, with its top left corner at `corner`. It must fit.
     void Write(IVec2 corner, IVec2 size, std::span<const std::uint8_t> pixels);
@@ -37,7 +46,7 @@ private:
     IVec2 _size;
     Options _options;
     std::vector<std::uint8_t> _pixels;
-    int _version = 0;
+    std::vector<Area> _changes;
 };
 
 /// A rectangle of a texture.
