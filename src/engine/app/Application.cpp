@@ -12,6 +12,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ void Application::Step(double realSeconds) {
 
     MainQueue::RunDue();
     Input::BeginFrame();
+    Ui::RouteTouches();
 
     world.RunStarts();
 
@@ -52,6 +54,7 @@ void Application::Step(double realSeconds) {
     Tween::UpdateAll();
 
     world.RunLateUpdates();
+    Ui::LayOut();
 
     world.DestroyDoomed();
 }

@@ -35,13 +35,15 @@ void Builder::ReadFields() {
 }
 
 void Builder::Release(Object& parent, const std::optional<Vec3>& position, const std::optional<Quat>& rotation) {
+    std::vector<Object*> roots;
+    while (!_holder->_children.empty()) roots.emplace_back(&FirstRoot())->MoveUnder(parent);
+    for (const auto& [component, part] : _parts) component->Place();
+
     std::vector<Component*> active;
-    while (!_holder->_children.empty()) {
-        Object& root = FirstRoot();
-        root.MoveUnder(parent);
-        if (position) root.SetPosition(*position);
-        if (rotation) root.SetRotation(*rotation);
-        root.SpreadActive(active);
+    for (Object* root : roots) {
+        if (position) root->SetPosition(*position);
+        if (rotation) root->SetRotation(*rotation);
+        root->SpreadActive(active);
     }
     Object::RunHooks(active);
 }

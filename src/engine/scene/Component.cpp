@@ -27,6 +27,10 @@ Task Component::CallAfter(float seconds, Action call) {
     return Scheduler::Current().CallAfter(*this, *this, seconds, std::move(call));
 }
 
+void Component::Place() {
+    Guarded(this, [this] { OnPlace(); });
+}
+
 void Component::Create() {
     if (_created || _owner->_dying) return;
     _created = true;

@@ -54,6 +54,10 @@ public:
     }
 
 protected:
+    /// It has been put into the world, or its object under another parent; active or not. It comes before every
+    /// creation hook of its batch, and before a copy is moved to where it was asked for. It must not add or remove
+    /// objects.
+    virtual void OnPlace() {}
     /// Once, when its object is first active, whether or not it is enabled. Its whole scene or template is linked.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -87,6 +91,7 @@ private:
     virtual void LateUpdate(float /*delta*/) { _wantsLateUpdate = false; }
 
     bool ShouldRun() const { return _enabled && _owner->_active && !_owner->_dying; }
+    void Place();
     void Create();
     /// Runs `OnEnable` or `OnDisable` if `ShouldRun` has changed.
     void Refresh();

@@ -62,6 +62,7 @@ void Object::SetParent(Object* parent) {
     if (_dying) return;
     if (parent && parent->IsWithin(*this)) throw std::invalid_argument(Path() + " cannot be put inside itself");
     MoveUnder(World::Current().PlaceFor(parent));
+    for (const auto& component : _components) component->Place();
     RefreshActive();
 }
 
@@ -237,6 +238,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 }
 
 void Object::Wake(Component& component) {
+    component.Place();
     if (component._owner->_active) component.Create();
     component.Refresh();
 }

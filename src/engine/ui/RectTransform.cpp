@@ -1,0 +1,147 @@
+#include "engine/ui/RectTransform.h"
+
+#include <limits>
+
+#include "engine/scene/Roster.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+REGISTER_KIND(RectTransform, .keyword = "anchor", .inherited = true);
+
+void RectTransform::Describe(Fields& fields) {
+    fields.Add("anchor", _anchor);
+    fields.Add("pivot", _pivot);
+    fields.Add("size", _size);
+    fields.Add("margin", _margin);
+    fields.Add("fit", _fit);
+    fields.Add("ignoreLayout", _ignoreLayout);
+    fields.Check("size", _size.x >= 0 && _size.y >= 0, "must not be negative");
+    fields.Check("fit", !(Fits(0) && _anchor.Stretches(0)) && !(Fits(1) && _anchor.Stretches(1)),
+                 "an axis that the anchor stretches cannot fit its content");
+}
+
+Vec2 RectTransform::Size() const {
+    const RectTransform* parent = _anchor.min == _anchor.max ? nullptr : ParentRectangle();
+    if (!parent) return _size;
+    const Vec2 stretched = glm::max(parent->Size() * (_anchor.max - _anchor.min) - _margin.Total(), 0.0f);
+    return {_anchor.Stretches(0) ? stretched.x : _size.x, _anchor.Stretches(1) ? stretched.y : _size.y};
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    _size = glm::max(size, 0.0f);
+    LayOut();
+}
+
+void RectTransform::SetAnchor(const Anchor& anchor) {
+    _anchor = anchor;
+    LayOut();
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vec2 size = Size();
+    return {-size * Pivot(), size * (1.0f - Pivot())};
+}
+
+Rect RectTransform::ScreenRect() const {
+    return Enclosing(Owner().Matrix(), LocalRect());
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 point) const {
+    return !ScreenRect().IsEmpty() && LocalRect().Contains(Owner().ToLocal({point, 0}));
+}
+
+void RectTransform::LayOut(Include include) {
+    if (IsInLayout()) return ParentRectangle()->LayOut(include);
+    FitToContent();
+    MoveAnchorPoint(AnchorPoint());
+    LayOutChildren(include);
+}
+
+RectTransform* RectTransform::ParentRectangle() const {
+    return Owner().Parent() ? Owner().Parent()->Get<RectTransform>() : nullptr;
+}
+
+void RectTransform::OnPlace() {
+    if (_placed && _placedUnder == Owner().Parent()) return;
+    // An object that changes its parent keeps its local position.
+    if (_placed) _anchorPoint = AnchorPoint();
+    LayOut();
+}
+
+void RectTransform::OnEnable() {
+    if (_fit != Fit::None) Roster<RectTransform>::Add(*this);
+}
+
+void RectTransform::OnDisable() {
+    if (_fit != Fit::None) Roster<RectTransform>::Remove(*this);
+}
+
+const RectTransform::CompanionList& RectTransform::Companions() const {
+    const std::size_t count = Owner().Components().size();
+    if (_companions.componentCount != count) {
+        _companions = {count, Owner().GetAll<Widget>(), Get<Layout>(), Get<Canvas>()};
+    }
+    return _companions;
+}
+
+Layout* RectTransform::OwnLayout() const {
+    Layout* layout = Companions().layout;
+    return layout && layout->IsEnabled() ? layout : nullptr;
+}
+
+Layout* RectTransform::LayoutAbove() const {
+    const RectTransform* parent = ParentRectangle();
+    Layout* layout = parent ? parent->OwnLayout() : nullptr;
+    if (!layout || _ignoreLayout || !Owner().IsActiveSelf() || Owner().IsDoomed()) return nullptr;
+    return layout->CanPlace(_anchor) ? layout : nullptr;
+}
+
+bool RectTransform::Fits(int axis) const {
+    return _fit == Fit::Both || _fit == (axis == 0 ? Fit::Width : Fit::Height);
+}
+
+void RectTransform::FitToContent() {
+    if (_fit == Fit::None) return;
+    const float width = Fits(0) ? std::numeric_limits<float>::infinity() : Width();
+    Vec2 wanted;
+    for (const Widget* widget : Widgets()) {
+        if (widget->IsEnabled()) wanted = glm::max(wanted, widget->PreferredSize(width));
+    }
+    _size = {Fits(0) ? wanted.x : _size.x, Fits(1) ? wanted.y : _size.y};
+}
+
+Vec2 RectTransform::AnchorPoint() const {
+    const RectTransform* parent = ParentRectangle();
+    if (!parent) return {};
+    const Rect outer = parent->LocalRect();
+    const Rect span = _margin.Shrink({outer.min + outer.Size() * _anchor.min, outer.min + outer.Size() * _anchor.max});
+    return span.min + span.Size() * Pivot();
+}
+
+void RectTransform::MoveAnchorPoint(Vec2 point) {
+    _placed = true;
+    _placedUnder = Owner().Parent();
+    if (point == _anchorPoint) return;
+    const Vec3 offset = AnchoredPosition();
+    _anchorPoint = point;
+    SetAnchoredPosition(offset);
+}
+
+void RectTransform::LayOutChildren(Include include) {
+    if (Layout* layout = OwnLayout()) layout->Arrange();
+    for (const auto& child : Owner().Children()) {
+        if (include == Include::Active && !child->IsActiveSelf()) continue;
+        RectTransform* rectangle = child->Get<RectTransform>();
+        if (!rectangle) continue;
+        if (rectangle->IsInLayout()) {
+            rectangle->LayOutChildren(include);
+        } else {
+            rectangle->LayOut(include);
+        }
+    }
+}
+
+}  // namespace engine
