@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Device.h"
 #include "engine/content/Content.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scheduler.h"
@@ -52,6 +54,9 @@ void Application::Step(double realSeconds) {
 
     Scheduler::Current().RunDue();
     Tween::UpdateAll();
+
+    Animator::UpdateAll();
+    ParticleEmitter::UpdateAll();
 
     world.RunLateUpdates();
     Ui::LayOut();

@@ -1,0 +1,66 @@
+#include "engine/animation/Rig.h"
+
+#include <utility>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+std::vector<Object*> DescendantsByDepth(const Object& root) {
+    std::vector<Object*> found;
+    for (const auto& child : root.Children()) found.push_back(child.get());
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        for (const auto& child : found[index]->Children()) found.push_back(child.get());
+    }
+    std::erase_if(found, [](const Object* object) { return object->IsDoomed(); });
+    return found;
+}
+
+}  // namespace
+
+void Rig::Bind(Object& root, std::span<const std::string> names) {
+    Switches switches;
+    for (Part& part : _parts) Move(part, {}, switches);
+    Apply(switches);
+
+    const std::vector<Object*> candidates = DescendantsByDepth(root);
+    _parts.assign(names.size(), {});
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const auto found = std::ranges::find(candidates, names[index], &Object::Name);
+        Object* object = names[index] == "." ? &root : found == candidates.end() ? nullptr : *found;
+        if (!object) continue;
+        _parts[index] = {object, object->LocalPosition(), object->LocalRotation(), object->LocalScale(),
+                         object->IsActiveSelf()};
+    }
+}
+
+void Rig::Show(std::span<const Pose> poses) {
+    Switches switches;
+    for (std::size_t index = 0; index < std::min(poses.size(), _parts.size()); ++index) {
+        Move(_parts[index], poses[index], switches);
+    }
+    Apply(switches);
+}
+
+void Rig::Move(Part& part, const Pose& pose, Switches& switches) {
+    Object* object = part.object.Get();
+    if (!object) return;
+    const Pose before = std::exchange(part.shown, pose);
+    if (pose.offset != before.offset) {
+        // A layout may have moved the part since, and its rest goes along.
+        part.position += object->LocalPosition() - (part.position + before.offset);
+        object->SetLocalPosition(part.position + pose.offset);
+    }
+    if (pose.angles != before.angles) object->SetLocalRotation(part.rotation * Euler(pose.angles));
+    if (pose.scale != before.scale) object->SetLocalScale(part.scale * pose.scale);
+    if (pose.visible != before.visible) switches.emplace_back(object, pose.visible.value_or(part.visible));
+}
+
+void Rig::Apply(const Switches& switches) {
+    for (const auto& [object, visible] : switches) {
+        if (object) object->SetActive(visible);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Pose.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Object;
+
+/// The objects that an animator moves, each with the rest that it had when it was found.
+class Rig {
+public:
+    /// Puts the parts held so far back at rest, and finds those named: "." is `root`, and any other name is its
+    /// shallowest descendant of that name. A part that is not there is skipped from then on.
+    void Bind(Object& root, std::span<const std::string> names);
+
+    /// Takes one pose for each name. Only what changes is written, so others may move what no clip does.
+    void Show(std::span<const Pose> poses);
+
+private:
+    struct Part {
+        Ref<Object> object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool visible = true;
+        Pose shown;
+    };
+
+    /// What is switched on or off runs hooks, which may come back here. So that is done last, from a list apart.
+    using Switches = std::vector<std::pair<Ref<Object>, bool>>;
+
+    static void Move(Part& part, const Pose& pose, Switches& switches);
+    static void Apply(const Switches& switches);
+
+    std::vector<Part> _parts;
+};
+
+}  // namespace engine
