@@ -14,7 +14,6 @@ public:
     const Sprite* GetSprite() const { return _sprite; }
     /// Null shows nothing.
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
-    Colour GetColour() const { return _colour; }
     void SetColour(Colour colour) { _colour = colour; }
 
 private:

@@ -39,15 +39,14 @@ Vec2 TextBlock::PreferredSize(float width) const {
     return _wrappedSize->result;
 }
 
-void TextBlock::Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour colour) const {
-    if (_text.empty() || colour.a <= 0) return;
+void TextBlock::Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour colour, Colour tint) const {
+    if (_text.empty() || colour.a * tint.a <= 0) return;
     const TextLayout& layout = Layout(box.Size());
-    const Vec2 origin = box.min + box.Size() * _style.Anchor();
-    const Mat4 space = glm::scale(glm::translate(matrix, Vec3(origin, 0)), Vec3(layout.fontSize));
+    const Mat4 space = matrix * ItemMatrix(box);
     Font& font = Font::Current();
 
     const auto fillOf = [&](const Symbol& symbol) {
-        return symbol.colour ? symbol.colour->WithAlpha(symbol.colour->a * colour.a) : colour;
+        return tint * (symbol.colour ? symbol.colour->WithAlpha(symbol.colour->a * colour.a) : colour);
     };
     const auto drawOutlines = [&](float drop) {
         for (const TextLayout::Item& item : layout.items) {
@@ -55,7 +54,7 @@ void TextBlock::Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour
             // Outlines overlap and show through a fading fill. Fading them faster keeps the text from turning dark.
             const float alpha = fillOf(item.symbol).a;
             font.Draw(list, *item.glyph, space, item.pen - Vec2(0, drop), _style.outline,
-                      _style.outlineColour * Colour().WithAlpha(alpha * alpha));
+                      _style.outlineColour * tint.WithAlpha(alpha * alpha));
         }
     };
     if (_style.ShadowDrop() > 0) drawOutlines(_style.ShadowDrop());
@@ -63,9 +62,22 @@ void TextBlock::Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour
     for (const TextLayout::Item& item : layout.items) {
         if (item.glyph) font.Draw(list, *item.glyph, space, item.pen, 0, fillOf(item.symbol));
         if (const Sprite* sprite = item.symbol.sprite) {
-            list.AddRect(sprite->Region(), space, item.SpriteRect(), Colour().WithAlpha(colour.a));
+            list.AddRect(sprite->Region(), space, item.SpriteRect(), tint.WithAlpha(tint.a * colour.a));
         }
     }
+}
+
+Mat4 TextBlock::ItemMatrix(const Rect& box) const {
+    const Vec2 origin = box.min + box.Size() * _style.align.Middle();
+    return glm::scale(glm::translate(Mat4(1), Vec3(origin, 0)), Vec3(Layout(box.Size()).fontSize));
+}
+
+Rect TextBlock::Area(const Rect& box) const {
+    const TextLayout& layout = Layout(box.Size());
+    if (layout.items.empty()) return {};
+    const Vec2 corner = box.min + (box.Size() - layout.size) * _style.align.Middle();
+    const float overhang = layout.fontSize / 2;  // Accents, sprites and the shadow pass the lines' own height.
+    return {corner - overhang, corner + layout.size + overhang};
 }
 
 TextLayout TextBlock::LayOut(const TextStyle& style, Vec2 box) const {

@@ -29,8 +29,15 @@ public:
     /// The room that it takes at its full size, wrapped to `width` if that is above 0.
     Vec2 PreferredSize(float width) const;
 
-    /// Draws it into `box`, in the xy plane of `matrix`. A colour tag replaces `colour`, but fades with it.
-    void Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour colour) const;
+    /// Draws it into `box`, in the xy plane of `matrix`. A colour tag replaces `colour`, but fades with it;
+    /// `tint` multiplies everything, outline and sprites too.
+    void Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour colour, Colour tint = {}) const;
+
+    /// From the units of the layout's items to those of `box`.
+    Mat4 ItemMatrix(const Rect& box) const;
+
+    /// A rectangle round all that it paints, which may pass `box`.
+    Rect Area(const Rect& box) const;
 
 private:
     template <class Key, class Result>

@@ -103,7 +103,7 @@ public:
 
     /// Capitals and digits stand in the middle of their line.
     void Place(std::span<const Line> lines) {
-        const Vec2 anchor = _style.Anchor();
+        const Vec2 anchor = _style.align.Middle();
         Vec2 pen(0, (1 - anchor.y) * Extent(lines).y - (1 + Font::CapitalHeight) / 2);
         for (const Line& line : lines) {
             pen.x = _style.outline - anchor.x * (line.width + 2 * _style.outline);

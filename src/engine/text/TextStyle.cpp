@@ -22,9 +22,4 @@ void TextStyle::Describe(Fields& fields) {
     fields.Add("outlineColour", outlineColour);
 }
 
-Vec2 TextStyle::Anchor() const {
-    const int place = static_cast<int>(align);
-    return Vec2(place % 3, 2 - place / 3) * 0.5f;
-}
-
 }  // namespace engine

@@ -14,16 +14,11 @@ void WorldText::Describe(Fields& fields) {
 }
 
 Rect WorldText::Area() const {
-    const TextLayout& layout = _block.Layout(_box);
-    if (layout.items.empty()) return {};
-    const Vec2 anchor = _block.Style().Anchor();
-    const Vec2 corner = _box * (anchor - 0.5f) - layout.size * anchor;
-    const float overhang = layout.fontSize / 2;  // Accents, sprites and the shadow pass the lines' own height.
-    return {corner - overhang, corner + layout.size + overhang};
+    return _block.Area(Box());
 }
 
 void WorldText::Paint(DrawList& list, const Mat4& matrix) const {
-    _block.Draw(list, matrix, {-_box / 2.0f, _box / 2.0f}, _colour);
+    _block.Draw(list, matrix, Box(), _colour);
 }
 
 }  // namespace engine

@@ -13,12 +13,12 @@ public:
 
     const std::string& GetText() const override { return _block.GetText(); }
     void SetText(std::string_view text) override { _block.SetText(text); }
-    Colour GetColour() const { return _colour; }
     void SetColour(Colour colour) override { _colour = colour; }
 
 private:
     Rect Area() const override;
     void Paint(DrawList& list, const Mat4& matrix) const override;
+    Rect Box() const { return {-_box / 2.0f, _box / 2.0f}; }
 
     TextBlock _block{{.fontSize = 0.5f}};
     Vec2 _box;  ///< A side of 0 sets no limit.

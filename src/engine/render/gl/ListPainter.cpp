@@ -10,25 +10,32 @@ constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 colour;
+layout(location = 3) in vec2 contour;
 uniform mat4 toClip;
-// At the centroid, or smoothed edges would read a neighbour in the atlas.
-centroid out vec2 vUv;
+out vec2 vUv;
 centroid out vec4 vColour;
+flat out vec2 vContour;
 
 void main() {
     vUv = uv;
     vColour = colour;
+    vContour = contour;
     gl_Position = toClip * vec4(position, 1.0);
 })";
 
 constexpr std::string_view FragmentShader = R"(
-centroid in vec2 vUv;
+in vec2 vUv;
 centroid in vec4 vColour;
+flat in vec2 vContour;  // Level and slope.
 uniform sampler2D picture;
 out vec4 result;
 
 void main() {
-    vec4 texel = texture(picture, vUv);
+    bool isField = vContour.y > 0.0;
+    // Finer mipmaps than usual: they keep icons crisp, and a field would lose its thin strokes in the coarse ones.
+    vec4 texel = texture(picture, vUv, isField ? -1.5 : -0.6);
+    float risePerPixel = vContour.y * 0.7071 * length(vec4(dFdx(vUv), dFdy(vUv)));
+    if (isField) texel = vec4(clamp((texel.a - vContour.x) / risePerPixel + 0.5, 0.0, 1.0));
     result = vUv.x < UNTEXTURED_BELOW ? vColour : vColour * texel;
 })";
 
@@ -54,6 +61,7 @@ ListPainter::ListPainter(Textures& textures, RenderStats& stats)
     Attribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
     Attribute<Vertex>(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     Attribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+    Attribute<Vertex>(3, 2, GL_FLOAT, offsetof(Vertex, contour));
 }
 
 void ListPainter::Paint(const DrawList& list, const Mat4& toClip) {
