@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr double BlinkPeriod = 1;
-constexpr float PlaceholderAlpha = 0.55f;
 
 struct Focus {
     Ref<InputField> field;
@@ -21,6 +20,11 @@ std::u32string Printable(std::string_view text) {
     std::u32string characters = FromUtf8(text);
     std::erase_if(characters, IsControl);
     return characters;
+}
+
+/// Outlined letters look muddy when they are see-through, so those are dimmed instead.
+Colour Muted(Colour colour, const TextStyle& style) {
+    return Lerp(colour, style.outline > 0 ? style.outlineColour : colour.WithAlpha(0), 0.4f);
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void InputField::SetText(std::string_view text) {
 void InputField::Draw(const Paint& paint, DrawList& list) const {
     const bool focused = Focused() == this;
     if (_text.empty() && !focused) {
-        _placeholder.Draw(list, paint.matrix, Box(), _colour.WithAlpha(_colour.a * PlaceholderAlpha), paint.tint);
+        _placeholder.Draw(list, paint.matrix, Box(), Muted(_colour, _placeholder.Style()), paint.tint);
         return;
     }
     _shown.Draw(list, paint.matrix, Box(), _colour, paint.tint);

@@ -54,7 +54,7 @@ void TextBlock::Draw(DrawList& list, const Mat4& matrix, const Rect& box, Colour
             // Outlines overlap and show through a fading fill. Fading them faster keeps the text from turning dark.
             const float alpha = fillOf(item.symbol).a;
             font.Draw(list, *item.glyph, space, item.pen - Vec2(0, drop), _style.outline,
-                      _style.outlineColour * tint.WithAlpha(alpha * alpha));
+                      _style.outlineColour * tint.WithAlpha(alpha * alpha * alpha));
         }
     };
     if (_style.ShadowDrop() > 0) drawOutlines(_style.ShadowDrop());

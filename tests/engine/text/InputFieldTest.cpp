@@ -1,5 +1,4 @@
 #include "engine/text/InputField.h"
-
 #include "support/TestApp.h"
 
 namespace engine {

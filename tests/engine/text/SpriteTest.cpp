@@ -1,6 +1,5 @@
-#include "engine/render/Sprite.h"
-
 #include "engine/content/Content.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Atlas.h"
 #include "engine/text/DistanceField.h"
 #include "support/TestApp.h"

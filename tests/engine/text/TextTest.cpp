@@ -1,7 +1,6 @@
-#include "engine/text/Text.h"
-
 #include "engine/core/Random.h"
 #include "engine/text/Font.h"
+#include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Ui.h"
@@ -78,7 +77,8 @@ TEST(TextBlock, DrawsAnyBytesInAnyBox) {
     RandomStream random;
     for (int round = 0; round < 500; ++round) {
         std::string text;
-        for (int count = random.Range(0, 30); count > 0; --count) text += pieces[random.Range(0, static_cast<int>(pieces.size()))];
+        for (int count = random.Range(0, 30); count > 0; --count)
+            text += pieces[random.Range(0, static_cast<int>(pieces.size()))];
         block.SetText(text);
         DrawList list;
         block.Draw(list, Mat4(1), {{}, Vec2(random.Range(-20, 200), random.Range(-20, 200))}, {});

@@ -34,7 +34,8 @@ void main() {
     bool isField = vContour.y > 0.0;
     // Finer mipmaps than usual: they keep icons crisp, and a field would lose its thin strokes in the coarse ones.
     vec4 texel = texture(picture, vUv, isField ? -1.5 : -0.6);
-    float risePerPixel = vContour.y * 0.7071 * length(vec4(dFdx(vUv), dFdy(vUv)));
+    // The floor hides the steps of an 8-bit field that is greatly enlarged.
+    float risePerPixel = max(vContour.y * 0.7071 * length(vec4(dFdx(vUv), dFdy(vUv))), 4.0 / 255.0);
     if (isField) texel = vec4(clamp((texel.a - vContour.x) / risePerPixel + 0.5, 0.0, 1.0));
     result = vUv.x < UNTEXTURED_BELOW ? vColour : vColour * texel;
 })";
