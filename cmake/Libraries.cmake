@@ -1,6 +1,7 @@
 # The third-party libraries. All come from Debian packages.
 
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(yaml-cpp REQUIRED)

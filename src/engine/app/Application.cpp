@@ -14,6 +14,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ Device& Device::Current() {
 Application::Application(const Options& options) {
     Device::Current() = {
         .isEditor = options.isEditor, .dataFolder = options.dataFolder, .cacheFolder = options.dataFolder / "cache"};
+    Store::OpenCurrent(options.dataFolder);
     Content::Open(options.contentFolders);
     Screen::Resize(options.screenSize);
     SeedRandom(options.seed);

@@ -23,6 +23,7 @@ public:
         std::optional<double> unixTime;  ///< The wall clock at launch; the machine's clock when not given.
     };
 
+    /// Throws when another running copy holds the data folder.
     explicit Application(const Options& options);
 
     /// Destroys every object, without a quit notification.
