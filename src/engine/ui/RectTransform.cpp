@@ -66,8 +66,8 @@ RectTransform* RectTransform::ParentRectangle() const {
 
 void RectTransform::OnPlace() {
     if (_placed && _placedUnder == Owner().Parent()) return;
-    // An object that changes its parent keeps its local position.
-    if (_placed) _anchorPoint = AnchorPoint();
+    // An object that changes its parent keeps its local position, unless a layout now decides that.
+    if (_placed && !IsInLayout()) _anchorPoint = AnchorPoint();
     LayOut();
 }
 
