@@ -1,0 +1,24 @@
+#include "game/economy/inventory/ItemAsset.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneFields.h"
+
+namespace game {
+
+REGISTER_KIND(ItemAsset);
+
+void ItemAsset::Describe(Fields& fields) {
+    fields.Require("Id", Id);
+    fields.Add("Sprite", Sprite);
+    fields.Add("RewardIcon", RewardIcon);
+    fields.Add("ViewPrefab", ViewPrefab);
+    fields.Add("TextSpriteName", TextSpriteName);
+}
+
+std::string ItemAsset::GetIconString() const {
+    return fmt::format("<sprite name=\"{}\">", TextSpriteName);
+}
+
+}  // namespace game

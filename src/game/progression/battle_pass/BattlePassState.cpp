@@ -1,0 +1,32 @@
+#include "game/progression/battle_pass/BattlePassState.h"
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void BattlePassSeasonLevelState::Describe(Fields& fields) {
+    fields.Add("FreeRewardClaimed", FreeRewardClaimed);
+    fields.Add("PremiumRewardClaimed", PremiumRewardClaimed);
+    fields.Add("RewardVideoCount", RewardVideoCount);
+}
+
+void BattlePassSeasonState::Describe(Fields& fields) {
+    fields.Add("Id", Id);
+    fields.Add("IsEnd", IsEnd);
+    fields.Add("StartTimestamp", StartTimestamp);
+    fields.Add("HasPremium", HasPremium);
+    fields.Add("Score", Score);
+    fields.Add("WasShowUnlockPremium", WasShowUnlockPremium);
+    fields.Add("LevelStates", LevelStates);
+}
+
+void BattlePassSeasonStates::Describe(Fields& fields) {
+    fields.Add("States", States);
+}
+
+void BattlePassState::Describe(Fields& fields) {
+    fields.Add("CurrentSeasonId", CurrentSeasonId);
+    fields.Add("SeasonStates", SeasonStates);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/progression/quests/QuestsState.h"
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void QuestState::Describe(Fields& fields) {
+    fields.Add("Id", Id);
+    fields.Add("CompletedMiniQuestCount", CompletedMiniQuestCount);
+    fields.Add("CollectRewardMiniQuestCount", CollectRewardMiniQuestCount);
+    fields.Add("MiniQuestProgressCount", MiniQuestProgressCount);
+    fields.Add("BossHp", BossHp);
+    fields.Add("BossHps", BossHps);
+    fields.Add("BossCount", BossCount);
+    fields.Add("MiningCount", MiningCount);
+    fields.Add("IsCompleted", IsCompleted);
+    fields.Add("WasShowTutorialWindow", WasShowTutorialWindow);
+}
+
+void QuestsState::Describe(Fields& fields) {
+    fields.Add("CompletedQuests", CompletedQuests);
+    fields.Add("CurrentQuest", CurrentQuest);
+    fields.Add("MiniQuestIndex", MiniQuestIndex);
+}
+
+}  // namespace game

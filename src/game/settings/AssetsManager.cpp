@@ -1,0 +1,61 @@
+#include "game/settings/AssetsManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Launch.h"
+#include "engine/core/Log.h"
+#include "game/economy/inventory/ItemAsset.h"
+#include "game/settings/GeneralPrefabSettings.h"
+#include "game/settings/GeneralSettings.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+struct Cache {
+    const T* asset = nullptr;
+    std::vector<const T*> folder;
+};
+
+template <class T>
+const T* Cached(std::string_view path) {
+    const T*& asset = PerLaunch<Cache<T>>().asset;
+    if (!asset) asset = AssetsManager::Load<T>(path);
+    return asset;
+}
+
+template <class T>
+const std::vector<const T*>& CachedFolder(std::string_view path) {
+    std::vector<const T*>& folder = PerLaunch<Cache<T>>().folder;
+    if (folder.empty()) folder = AssetsManager::LoadAll<T>(path);
+    return folder;
+}
+
+template <class T>
+const T* FindById(const std::vector<const T*>& assets, std::string_view id, std::string_view what) {
+    const auto found = std::ranges::find(assets, id, &T::Id);
+    if (found != assets.end()) return *found;
+    Log::Error("{} is null for Id = {}", what, id);
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<const ItemAsset*>& AssetsManager::ItemAssets() {
+    return CachedFolder<ItemAsset>(ItemAssetsPath);
+}
+
+const GeneralSettings* AssetsManager::GeneralSettings() {
+    return Cached<game::GeneralSettings>(GeneralSettingsPath);
+}
+
+const GeneralPrefabSettings* AssetsManager::GeneralPrefabSettings() {
+    return Cached<game::GeneralPrefabSettings>(GeneralPrefabSettingsPath);
+}
+
+const ItemAsset* AssetsManager::TryGetItemAsset(std::string_view id) {
+    return FindById(ItemAssets(), id, "itemAsset");
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "game/framework/Prelude.h"
+
+namespace game {
+
+struct GeneralPrefabSettings;
+struct GeneralSettings;
+struct ItemAsset;
+
+/// The settings and catalogues that live at fixed paths. Each is loaded on first use and kept for the launch; a missing
+/// one is null.
+class AssetsManager {
+public:
+    static constexpr std::string_view ItemAssetsPath = "ItemAssets";
+    static constexpr std::string_view GeneralSettingsPath = "GeneralSettings";
+    static constexpr std::string_view GeneralPrefabSettingsPath = "GeneralPrefabSettings";
+
+    static const std::vector<const ItemAsset*>& ItemAssets();
+    static const game::GeneralSettings* GeneralSettings();
+    static const game::GeneralPrefabSettings* GeneralPrefabSettings();
+
+    template <class T>
+    static const T* Load(std::string_view path) {
+        return Content::Load<T>(path);
+    }
+
+    template <class T>
+    static std::vector<const T*> LoadAll(std::string_view path) {
+        return Content::LoadAll<T>(path);
+    }
+
+    /// Null, with a logged error, when no item has that id.
+    static const ItemAsset* TryGetItemAsset(std::string_view id);
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/settings/Facade.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/save/GameStateManager.h"
+#include "game/settings/AssetsManager.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+const T& Required(const T* asset, std::string_view path) {
+    if (!asset) throw std::runtime_error(fmt::format("The asset {} is missing", path));
+    return *asset;
+}
+
+}  // namespace
+
+GameState& Facade::State() {
+    return GameStateManager::GameState();
+}
+
+const GeneralSettings& Facade::Settings() {
+    return Required(AssetsManager::GeneralSettings(), AssetsManager::GeneralSettingsPath);
+}
+
+const GeneralPrefabSettings& Facade::PrefabSettings() {
+    return Required(AssetsManager::GeneralPrefabSettings(), AssetsManager::GeneralPrefabSettingsPath);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/framework/Prelude.h"
+
+namespace game {
+
+struct GameState;
+struct GeneralPrefabSettings;
+struct GeneralSettings;
+
+/// Short ways to the saved tree and the settings. Asking for an asset that is missing throws.
+class Facade {
+public:
+    static GameState& State();
+    static const GeneralSettings& Settings();
+    static const GeneralPrefabSettings& PrefabSettings();
+};
+
+}  // namespace game

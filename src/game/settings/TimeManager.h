@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace game {
+
+/// The wall clock in whole Unix seconds, and what is measured against it.
+class TimeManager {
+public:
+    static constexpr std::chrono::sys_seconds EpochStart{};
+
+    static std::int64_t Timestamp();
+    static std::int64_t GetTimestamp(std::chrono::system_clock::time_point time);
+
+    /// In the device's time zone.
+    static std::tm UnixTimeStampToDateTime(double unixTimeStamp);
+
+    static bool IsMatchExpired();
+
+    /// Whether the saved match is neither expired nor finished.
+    static bool HasMatch();
+
+    /// The second of the first call ever; it is saved with the next save.
+    static std::int64_t InstallDate();
+    static int DaysPassed();
+
+    /// The local install date as the number yyyymmdd.
+    static int GetInstallDateInFormatInt();
+    static bool IsRet1() { return DaysPassed() == 1; }
+
+    /// A short duration: "2d 5h", "2h 15m", "5m" or, with seconds, "5m:3sec".
+    static std::string LocalizeTimestamp(std::int64_t totalSeconds, bool showseconds);
+
+    /// `later - earlier`, without overflow whatever a save holds.
+    static double SecondsBetween(std::int64_t earlier, std::int64_t later) {
+        return static_cast<double>(later) - static_cast<double>(earlier);
+    }
+};
+
+}  // namespace game
