@@ -1,0 +1,19 @@
+#include "support/GameContent.h"
+
+namespace test {
+
+Files SmallGameContent(const std::string& settings) {
+    return {
+        {"resources/ItemAssets/Coin.yaml", "ItemAsset: { Id: Coin, TextSpriteName: coin }"},
+        {"resources/ItemAssets/Gem.yaml", "ItemAsset: { Id: Gem, TextSpriteName: gem }"},
+        {"resources/ItemAssets/Balloon.yaml", "ItemAsset: { Id: Balloon }"},
+        {"resources/GeneralSettings.yaml", R"(
+GeneralSettings:
+  CoinAsset: ItemAssets/Coin
+  GemAsset: ItemAssets/Gem
+  BallonsItemAssets: [ItemAssets/Balloon]
+)" + settings},
+    };
+}
+
+}  // namespace test
