@@ -39,7 +39,8 @@ struct ReachedGemCountConditionData : Reached<TypeCondition::ReachedGemCount, &S
 };
 REGISTER_KIND(ReachedGemCountConditionData);
 
-struct ReachedGunShootCountConditionData : Reached<TypeCondition::ReachedGunShootCount, &StatisticState::GunShootCount> {
+struct ReachedGunShootCountConditionData
+    : Reached<TypeCondition::ReachedGunShootCount, &StatisticState::GunShootCount> {
     ReachedGunShootCountConditionData() : Reached("gun shoots") {}
 };
 REGISTER_KIND(ReachedGunShootCountConditionData);

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr double SmallestWithPostfix = 10'000;
-constexpr std::array<NumberFormatUtils::PostfixNumberInfo, 4> Postfixes{{{"K", 1e3}, {"M", 1e6}, {"B", 1e9}, {"T", 1e12}}};
+constexpr std::array<NumberFormatUtils::PostfixNumberInfo, 4> Postfixes{
+    {{"K", 1e3}, {"M", 1e6}, {"B", 1e9}, {"T", 1e12}}};
 
 }  // namespace
 

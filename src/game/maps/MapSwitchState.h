@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "game/save/ISaveState.h"
 
 namespace game {

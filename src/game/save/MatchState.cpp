@@ -1,7 +1,8 @@
 #include "game/save/MatchState.h"
 
-#include "engine/content/Fields.h"
 #include <algorithm>
+
+#include "engine/content/Fields.h"
 #include "game/framework/Helper.h"
 
 namespace game {
@@ -40,8 +41,10 @@ void MatchState::Restart() {
 }
 
 bool MatchState::Validate() const {
-    return std::ranges::all_of(Helper::GetEnemySides(), [this](CloneSide side) { return EnemyMatchStates.contains(side); }) &&
-           std::ranges::all_of(Helper::GetStatisticMatchSides(), [this](CloneSide side) { return SideStatisticMatchStates.contains(side); });
+    return std::ranges::all_of(Helper::GetEnemySides(),
+                               [this](CloneSide side) { return EnemyMatchStates.contains(side); }) &&
+           std::ranges::all_of(Helper::GetStatisticMatchSides(),
+                               [this](CloneSide side) { return SideStatisticMatchStates.contains(side); });
 }
 
 bool MatchState::ValidateForEnemyViews() const {

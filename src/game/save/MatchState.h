@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+
 #include "game/base/buildings/BuildingsState.h"
 #include "game/battle/enemies/EnemyBrainState.h"
 #include "game/battle/units/CloneSide.h"

@@ -1,7 +1,8 @@
 #include "game/settings/GeneralSettings.h"
 
-#include "engine/content/Fields.h"
 #include <algorithm>
+
+#include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/save/GameState.h"

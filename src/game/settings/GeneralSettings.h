@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/content/Asset.h"
 #include "engine/core/Colour.h"
 #include "game/battle/equipment/TriggerAnimationData.h"

@@ -75,8 +75,13 @@ TEST(ConditionSubscriber, CompletesOnceAtTheFirstUpdateThatFindsItReady) {
     std::string calls;
     ConditionSubscriber subscriber;
     const auto init = [&] {
-        subscriber.Init(Parse("ReachedCoinCountConditionData: { _count: 1 }"), [&] { calls += "waits "; },
-                        [&] { calls += "done "; ConditionManager::UpdateCondition(); }, [&] { calls += "test "; });
+        subscriber.Init(
+            Parse("ReachedCoinCountConditionData: { _count: 1 }"), [&] { calls += "waits "; },
+            [&] {
+                calls += "done ";
+                ConditionManager::UpdateCondition();
+            },
+            [&] { calls += "test "; });
     };
     init();
     ConditionManager::UpdateCondition();
@@ -96,10 +101,13 @@ TEST(ConditionSubscriber, StopsWithItsSceneIfAskedAndAlwaysWithItself) {
     std::string calls;
     ConditionSubscriber withScene;
     ConditionSubscriber lasting;
-    withScene.Init(rich, {}, [&] { calls += "with scene "; }, {}, true);
-    lasting.Init(rich, {}, [&] { calls += "lasting "; }, {}, false);
+    withScene.Init(
+        rich, {}, [&] { calls += "with scene "; }, {}, true);
+    lasting.Init(
+        rich, {}, [&] { calls += "lasting "; }, {}, false);
     for (const bool clearOnDestroy : {false, true}) {
-        std::make_unique<ConditionSubscriber>()->Init(rich, {}, [&] { calls += "destroyed "; }, {}, clearOnDestroy);
+        std::make_unique<ConditionSubscriber>()->Init(
+            rich, {}, [&] { calls += "destroyed "; }, {}, clearOnDestroy);
     }
 
     World::Current().LoadScene("Next");

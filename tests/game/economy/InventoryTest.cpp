@@ -19,8 +19,8 @@ protected:
 TEST_F(Inventory, GivesStartItemsOnceAndDropsFractions) {
     InventoryManager::Load();
     std::vector<double> deltas;
-    const Subscription changes =
-        InventoryManager::OnInventoryChanged().Subscribe([&](const std::string&, double delta) { deltas.push_back(delta); });
+    const Subscription changes = InventoryManager::OnInventoryChanged().Subscribe(
+        [&](const std::string&, double delta) { deltas.push_back(delta); });
 
     InventoryManager::AddToItem("Coin", 5.9);
     InventoryManager::Withdraw("Coin", 2.9);

@@ -1,8 +1,7 @@
-#include "game/framework/Helper.h"
-
 #include <gmock/gmock.h>
 
 #include "game/framework/ConeHelper.h"
+#include "game/framework/Helper.h"
 #include "game/framework/WaitTimeLogic.h"
 #include "support/TestApp.h"
 

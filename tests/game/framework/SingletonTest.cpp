@@ -1,10 +1,9 @@
-#include "game/framework/Singleton.h"
-
 #include <gmock/gmock.h>
 
 #include "game/framework/Factory.h"
 #include "game/framework/FixedObjectPool.h"
 #include "game/framework/PostInitManager.h"
+#include "game/framework/Singleton.h"
 #include "support/TestApp.h"
 
 namespace game {

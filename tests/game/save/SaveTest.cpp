@@ -24,8 +24,6 @@ using testing::SizeIs;
 
 class Save : public testing::Test {
 protected:
-    Save() { Store::OpenCurrent(Device::Current().dataFolder); }
-
     static void Put(const std::string& text) {
         Store::Current().Set(std::string(SaveManager::GameStateSaveKey), text);
         Store::Current().Flush();
@@ -41,7 +39,8 @@ protected:
 };
 
 TEST_F(Save, WritesEveryMemberInOrderAndReadsBuildingsBackAsTheirKinds) {
-    GameStateManager::TryGetOrCreateNewBuildingState<TurretBuildingState>("Turret", SaveBuildingType::Match)->CurrentHp = 7;
+    GameStateManager::TryGetOrCreateNewBuildingState<TurretBuildingState>("Turret", SaveBuildingType::Match)
+        ->CurrentHp = 7;
     SaveManager::SaveAll();
 
     std::string members;

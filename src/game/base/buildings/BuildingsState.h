@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+
 #include "engine/content/Kind.h"
 #include "game/save/ISaveState.h"
 

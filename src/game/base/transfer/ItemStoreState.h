@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/base/buildings/BuildingsState.h"
 
 namespace game {

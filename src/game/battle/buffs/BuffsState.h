@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
 #include "game/save/ISaveState.h"
 
 namespace game {
@@ -11,7 +12,7 @@ struct BuffState : ISaveState {
     void Describe(Fields& fields);
 
     std::int64_t EndTime = 0;  ///< A Unix second.
-    float Value = 0;  ///< A robot's or drone's hit points.
+    float Value = 0;           ///< A robot's or drone's hit points.
 };
 
 /// The running buffs, by id. Each shares its record with this map, and may outlive its place in it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "game/battle/buffs/BuffsState.h"
 
 namespace game {

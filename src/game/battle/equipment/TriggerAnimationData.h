@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/framework/Prelude.h"
 
 namespace game {

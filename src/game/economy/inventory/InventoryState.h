@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/save/ISaveState.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct InventoryState : ISaveState {
     StatesById<double> inventoryItemDatas;  ///< The count of every item ever used.
     bool WasGiveStartItems = false;
     std::vector<std::string> PlayerBalloonsItems;  ///< The carried balloons; the last is on top.
-    StatesById<double> PickUpItemRewardDatas;  ///< What lies uncollected in the world, by item.
+    StatesById<double> PickUpItemRewardDatas;      ///< What lies uncollected in the world, by item.
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+
 #include "game/save/ISaveState.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "game/save/ISaveState.h"
 
 namespace game {
@@ -11,7 +12,7 @@ struct QuestState : ISaveState {
     void Describe(Fields& fields);
 
     std::string Id;
-    int CompletedMiniQuestCount = 0;  ///< Also the index of the running mini-quest.
+    int CompletedMiniQuestCount = 0;      ///< Also the index of the running mini-quest.
     int CollectRewardMiniQuestCount = 0;  ///< Rewards are given strictly in order.
     double MiniQuestProgressCount = 0;
     float BossHp = 0;  ///< Of the stage's living bosses together; 0 or less means no saved fight.
@@ -28,7 +29,7 @@ struct QuestsState : ISaveState {
 
     std::vector<std::string> CompletedQuests;  ///< In order of first completion, each once.
     std::shared_ptr<QuestState> CurrentQuest;  ///< The quest being played, or the last one played.
-    int MiniQuestIndex = 0;  ///< Mini-quests completed over the whole game.
+    int MiniQuestIndex = 0;                    ///< Mini-quests completed over the whole game.
 };
 
 }  // namespace game

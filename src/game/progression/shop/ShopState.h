@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "game/save/ISaveState.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/save/ISaveState.h"
 
 namespace game {

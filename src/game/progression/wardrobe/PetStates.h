@@ -8,7 +8,7 @@ struct PetState : ISaveState {
     void Describe(Fields& fields);
 
     std::string Id;
-    int GetForRVCount = 0;  ///< Videos watched for it.
+    int GetForRVCount = 0;     ///< Videos watched for it.
     bool IsAvailable = false;  ///< Owned.
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "game/save/ISaveState.h"
 
 namespace game {
@@ -9,7 +10,7 @@ struct SkinState : ISaveState {
     void Describe(Fields& fields);
 
     std::string Id;
-    int GetForRVCount = 0;  ///< Videos watched for it.
+    int GetForRVCount = 0;     ///< Videos watched for it.
     bool IsAvailable = false;  ///< Owned.
 };
 
