@@ -112,7 +112,7 @@ void Panel::Describe(Fields& fields) {
     addLength("radius", _radius);
     addLength("border", _border);
     addLength("lip", _lip);
-    addLength("shadow", _shadow);
+    addLength("dropShadow", _shadow);
     addLength("ring", _ring);
     DescribeFill(fields);
 }
