@@ -46,8 +46,10 @@ struct Panel::Shape {
 /// Builds a shape from the outside in, as bands between outlines. No band overlaps another, so a panel fades evenly.
 class Panel::Contours {
 public:
-    Contours(FlatMesh& mesh, float radiusInPixels)
-        : _mesh(mesh), _steps(static_cast<int>(std::clamp(1.4f * std::sqrt(radiusInPixels), 1.0f, 1.0f * MaxSteps))) {
+    /// Takes as many steps round a corner as keep it within a fraction of a pixel of the true curve.
+    Contours(FlatMesh& mesh, float radiusInPixels) : _mesh(mesh) {
+        if (!(radiusInPixels >= 1)) return;
+        _steps = static_cast<int>(std::min<float>(1.4f * std::sqrt(radiusInPixels), MaxSteps));
         for (int step = 0; step <= _steps; ++step) {
             const float angle = Pi / 2 * static_cast<float>(step) / static_cast<float>(_steps);
             _arc[step] = {std::cos(angle), std::sin(angle)};
@@ -92,8 +94,8 @@ private:
     std::uint32_t Count() const { return 4 * (_steps + 1); }
 
     FlatMesh& _mesh;
-    int _steps;  ///< Straight pieces to a corner.
-    std::array<Vec2, MaxSteps + 1> _arc;
+    int _steps = 0;  ///< Straight pieces to a corner; none to a square one.
+    std::array<Vec2, MaxSteps + 1> _arc{Vec2(1)};
     std::optional<std::uint32_t> _innermost;
 };
 
@@ -103,6 +105,7 @@ void Panel::Describe(Fields& fields) {
     // The colour goes by the keyword, which leaves `colour` to a text on the same object.
     fields.Add("panel", _colour);
     fields.Add("borderColour", _borderColour);
+    fields.Add("lipColour", _lipColour);
     fields.Add("blocksTouches", _blocksTouches);
     fields.Add("gradient", _gradient);
     const auto addLength = [&](std::string_view name, float& length) {
@@ -122,7 +125,7 @@ void Panel::Draw(const Paint& paint, DrawList& list) const {
     if (FillAmount() <= 0 || shape.rect.IsEmpty() || !paint.Shows(shape.Inset(-2 * _shadow).rect)) return;
     const float pixel = paint.LocalPixel();
     FlatMesh& mesh = FlatMesh::Begin();
-    Contours contours(mesh, shape.radius / pixel);
+    Contours contours(mesh, (shape.radius + _shadow) / pixel);
     if (_shadow > 0) AddShadow(contours, shape);
     AddBody(contours, shape, pixel);
     KeepSweptPart(mesh, shape.rect.Centre(), paint);
@@ -163,7 +166,7 @@ void Panel::AddBody(Contours& contours, const Shape& shape, float pixel) const {
         edge = edge.Inset(std::max(_border, pixel));
     }
     if (_lip > 0) {
-        addBand(Darker(_colour, LipDepth));
+        addBand(_lipColour.value_or(Darker(_colour, LipDepth)));
         edge = edge.Inset(pixel).Raised(_lip);
     }
 

@@ -26,6 +26,7 @@ private:
     float _radius = 0;
     float _border = 0;
     std::optional<engine::Colour> _borderColour;
+    std::optional<engine::Colour> _lipColour;
     float _gradient = 0;  ///< How much lighter the top is.
     float _lip = 0;       ///< The height of the darker band along the bottom.
     float _shadow = 0;    ///< How far the shadow spreads.
