@@ -37,7 +37,9 @@ void main() {
     // The floor hides the steps of an 8-bit field that is greatly enlarged.
     float risePerPixel = max(vContour.y * 0.7071 * length(vec4(dFdx(vUv), dFdy(vUv))), 4.0 / 255.0);
     if (isField) texel = vec4(clamp((texel.a - vContour.x) / risePerPixel + 0.5, 0.0, 1.0));
-    result = vUv.x < UNTEXTURED_BELOW ? vColour : vColour * texel;
+    // Some drivers ignore `centroid`, and overshoot the colour of a thin, fading edge.
+    vec4 colour = vColour / max(vColour.a, 1.0);
+    result = vUv.x < UNTEXTURED_BELOW ? colour : colour * texel;
 })";
 
 void Clip(const std::optional<Rect>& clip) {
