@@ -38,11 +38,17 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The library headers that nearly every file reads. They are named one by one, since the path of a header of our own
+# would keep two checkouts from sharing the compiler cache.
+set(THRONG_PRECOMPILED
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
 # An object library of every source file under `folder`, built on `ARGN`.
 function(throng_layer name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     add_library(${name} OBJECT ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    target_precompile_headers(${name} PRIVATE ${THRONG_PRECOMPILED})
 endfunction()
