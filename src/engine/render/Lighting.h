@@ -7,9 +7,9 @@ namespace engine {
 
 /// The light and air of a scene.
 struct Atmosphere {
-    Vec2 sunAngles{52, 48};  ///< The pitch and yaw of the way the light travels.
-    Colour sun{1.0f, 0.95f, 0.84f};
-    Colour fill{0.74f, 0.82f, 1.0f};     ///< From above; all that a shadow gets.
+    Vec2 sunAngles{50, 50};  ///< The pitch and yaw of the way the light travels.
+    Colour sun{1.0f, 0.97f, 0.8f};
+    Colour fill{0.82f, 0.82f, 1.0f};     ///< From above; all that a shadow gets.
     Colour bounce{0.86f, 0.74f, 0.76f};  ///< From below.
     Colour sky{0.62f, 0.86f, 1.0f};      ///< The backdrop, and the colour of the fog.
 

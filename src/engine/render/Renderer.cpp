@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Calls.h"
 #include "engine/render/gl/ListPainter.h"
+#include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/Stage.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ void ListDrawables(const Camera& camera, DrawList& list) {
 struct Renderer::Pipeline {
     /// Draws the camera's view on `stage`.
     void Film(const Camera& camera, gl::Stage& stage) {
+        meshes.Prepare(camera);
         stage.Begin(camera.PixelSize(), camera.Background().value_or(Lighting::Current().sky));
+        meshes.Paint(camera);
         ListDrawables(camera, worldList);
         lists.Paint(worldList, camera.ViewProjection());
     }
@@ -79,6 +82,7 @@ struct Renderer::Pipeline {
     RenderStats stats;
     gl::Textures textures;
     gl::ListPainter lists{textures, stats};
+    gl::MeshPainter meshes{stats};
     DrawList worldList;
 
     gl::Stage targetStage;

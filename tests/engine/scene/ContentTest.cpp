@@ -33,7 +33,7 @@ REGISTER_KIND(Recipe);
 
 struct Lamp : Component {
     void Describe(Fields& fields) override {
-        fields.Add("glow", glow);
+        fields.Add("flame", flame);
         fields.Add("watts", watts);
         fields.Check("watts", watts >= 0, "must not be negative");
         fields.Add("twin", twin);
@@ -41,14 +41,14 @@ struct Lamp : Component {
         fields.Add("recipe", recipe);
         fields.Add("tricks", tricks);
     }
-    Colour glow;
+    Colour flame;
     int watts = 0;
     Ref<Lamp> twin;
     Template<Lamp> spare;
     const Recipe* recipe = nullptr;
     std::vector<std::unique_ptr<Trick>> tricks;
 };
-REGISTER_KIND(Lamp, .keyword = "glow");
+REGISTER_KIND(Lamp, .keyword = "flame");
 
 const test::Files lamps{
     {"palette.yaml", "gold: '#FFCC00'"},
@@ -58,13 +58,13 @@ const test::Files lamps{
 Lamp: { watts: 40, twin: Bulb, spare: templates/Lamp, recipe: Recipes/A, tricks: [Spark, Spark: { power: 3 }] }
 children:
   - name: Shade
-    children: [{ name: Bulb, glow: white, watts: 5 }]
+    children: [{ name: Bulb, flame: white, watts: 5 }]
 )"},
 };
 
 TEST(Content, NestedTemplatesTakeOverridesAndLinkInsideEachCopy) {
     auto app = TestApp::WithScene(R"(
-- { name: Left, template: templates/Lamp, watts: 60, set: { Bulb: { glow: gold 50%, twin: Right } } }
+- { name: Left, template: templates/Lamp, watts: 60, set: { Bulb: { flame: gold 50%, twin: Right } } }
 - { name: Right, template: templates/Lamp, watts: 1, Lamp: { watts: 2, recipe: { id: own } } }
 )",
                                   lamps);
@@ -76,8 +76,8 @@ TEST(Content, NestedTemplatesTakeOverridesAndLinkInsideEachCopy) {
     EXPECT_EQ(left.twin->Owner().Path(), "/Left/Shade/Bulb");
     EXPECT_EQ(right.twin->Owner().Path(), "/Right/Shade/Bulb");
     EXPECT_EQ(left.twin->twin, &right);
-    EXPECT_EQ(left.twin->glow, (Colour{1, 0.8f, 0, 0.5f}));
-    EXPECT_EQ(right.twin->glow, Colour());
+    EXPECT_EQ(left.twin->flame, (Colour{1, 0.8f, 0, 0.5f}));
+    EXPECT_EQ(right.twin->flame, Colour());
     EXPECT_EQ(left.twin->watts, 5);
     EXPECT_EQ(left.tricks.at(0)->Power() + left.tricks.at(1)->Power(), 4);
     EXPECT_EQ(right.recipe->id, "own");
@@ -107,7 +107,7 @@ TEST(Content, EveryFaultIsReportedWithFileLineAndField) {
 - components: [Lantern]
 - Lamp: { twin: Nobody }
 - Lamp: { tricks: [Recipe] }
-- { glow: pink, watts: -1 }
+- { flame: pink, watts: -1 }
 - Lamp: { recipe: Recipes/None, spare: Empty }
 - { size: 1, set: { Lid: {} } }
 )"},
@@ -124,7 +124,7 @@ TEST(Content, EveryFaultIsReportedWithFileLineAndField) {
             "resources/Empty.yaml:1: Recipe.id", testing::StartsWith("resources/Torn.yaml:"),
             "templates/Loop.yaml:2: template", "scenes/Main.yaml:1: Lamp.watts", "scenes/Main.yaml:2: Lamp.wats",
             "scenes/Main.yaml:3: components", "scenes/Main.yaml:4: Lamp.twin", "scenes/Main.yaml:5: Lamp.tricks",
-            "scenes/Main.yaml:6: Lamp.glow", "scenes/Main.yaml:6: Lamp.watts", "scenes/Main.yaml:7: Lamp.recipe",
+            "scenes/Main.yaml:6: Lamp.flame", "scenes/Main.yaml:6: Lamp.watts", "scenes/Main.yaml:7: Lamp.recipe",
             "scenes/Main.yaml:7: Lamp.spare", "scenes/Main.yaml:8: size", "scenes/Main.yaml:8: set.Lid"));
 
     World::Current().LoadScene("Main");

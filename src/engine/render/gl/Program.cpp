@@ -55,10 +55,6 @@ void Program::Set(const char* name, Vec3 value) const {
     glUniform3fv(glGetUniformLocation(_name, name), 1, &value.x);
 }
 
-void Program::Set(const char* name, Vec4 value) const {
-    glUniform4fv(glGetUniformLocation(_name, name), 1, &value.x);
-}
-
 void Program::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_name, name), 1, GL_FALSE, &value[0].x);
 }

@@ -21,7 +21,6 @@ public:
     // These set a uniform of the program in use. One that it does not have is passed over.
 
     void Set(const char* name, Vec3 value) const;
-    void Set(const char* name, Vec4 value) const;
     void Set(const char* name, const Mat4& value) const;
 
 private:
