@@ -52,3 +52,9 @@ function(throng_layer name folder)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} PRIVATE ${THRONG_PRECOMPILED})
 endfunction()
+
+# A program made of `main`, the layers in THRONG_LAYERS, and `ARGN`.
+function(throng_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${THRONG_LAYERS} ${ARGN})
+endfunction()

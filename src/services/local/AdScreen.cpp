@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 
 namespace services {
 
@@ -14,12 +15,14 @@ REGISTER_KIND(AdScreen);
 
 void AdScreen::Describe(engine::Fields& fields) {
     fields.Add("seconds", _seconds);
+    fields.Require("closeButton", _closeButton);
     fields.Require("countdown", _countdown);
     fields.Require("whilePlaying", _whilePlaying);
     fields.Require("whenOver", _whenOver);
 }
 
 void AdScreen::OnCreate() {
+    Listen(_closeButton->Clicked, [this] { Close(); });
     _endTime = Time::UnscaledNow() + _seconds;
     ShowProgress();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Button;
 class Label;
-}
+}  // namespace engine
 
 namespace services {
 
@@ -19,17 +17,17 @@ public:
     /// Raised once, with whether the countdown had ended.
     engine::Event<bool> Closed;
 
-    void Close();
-
 protected:
     void OnCreate() override;
 
 private:
     void Update(float delta) override;
+    void Close();
     bool IsWatchedOut() const;
     void ShowProgress();
 
     float _seconds = 5;
+    engine::Ref<engine::Button> _closeButton;
     engine::Ref<engine::Label> _countdown;
     engine::Ref<engine::Object> _whilePlaying;
     engine::Ref<engine::Object> _whenOver;

@@ -1,6 +1,7 @@
 #include "services/local/LocalBannerAd.h"
 
 #include "engine/core/MainQueue.h"
+#include "engine/ui/Graphic.h"
 #include "services/local/Overlay.h"
 
 namespace services {
@@ -11,7 +12,9 @@ void LocalBannerAd::Create(const std::string& adUnitId) {
     Hide();
 }
 
-void LocalBannerAd::SetBackgroundColour(engine::Colour /*colour*/) {}
+void LocalBannerAd::SetBackgroundColour(engine::Colour colour) {
+    if (auto* background = _strip ? _strip->GetInChildren<engine::Graphic>() : nullptr) background->SetColour(colour);
+}
 
 void LocalBannerAd::Show() {
     if (!_strip || _strip->IsActive()) return;

@@ -1,0 +1,88 @@
+#include "playtest/Playtest.h"
+
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "engine/app/ProjectSettings.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ContentCheck.h"
+#include "playtest/Arguments.h"
+#include "playtest/Phone.h"
+#include "playtest/Script.h"
+
+namespace playtest {
+namespace {
+
+constexpr std::int64_t DefaultClock = 1'800'000'000;
+constexpr std::int64_t LatestClock = 253'402'300'799;  ///< The last second of the year 9999.
+
+/// False after a logged failure.
+bool Carry(const Script::Line& line, Phone& phone) {
+    try {
+        line.command(phone);
+        std::fflush(stdout);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error("{}: {}", line.place, error.what());
+        return false;
+    }
+}
+
+/// Stops at the first command that fails.
+app::ExitStatus RunScript(const std::string& path, const app::LaunchOptions& options) {
+    std::optional<Phone> phone;
+    try {
+        Script script(path);
+        phone.emplace(options);
+        while (!phone->HasContentFaults()) {
+            const std::optional<Script::Line> line = script.Next();
+            if (!line || !Carry(*line, *phone)) break;
+        }
+        return phone->Quit();
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "throng-playtest: {}\n", error.what());
+        if (phone) phone->Quit();
+        return app::BadUsage;
+    }
+}
+
+/// Leaves the data folder alone.
+app::ExitStatus CheckContent(app::LaunchOptions options) {
+    const TemporaryFolder data;
+    options.application.dataFolder = data.Path();
+    const engine::Application application(options.application);
+    engine::ProjectSettings::Load();
+    return engine::CheckContent() ? app::Success : app::Failure;
+}
+
+}  // namespace
+
+app::ExitStatus Run(int argc, const char* const* argv) try {
+    app::LaunchOptions options;
+    std::int64_t clock = DefaultClock;
+    bool checkContent = false;
+    std::string script;
+
+    app::CommandLine commandLine("throng-playtest", "Runs the game under a script, with no display.", options);
+    CLI::App& parser = commandLine.Parser();
+    parser.add_option("--seed", options.application.seed, "The random seed")->option_text("N");
+    parser.add_option("--clock", clock, "The Unix time at launch")
+        ->option_text("SECONDS")
+        ->check(CLI::Range(std::int64_t{0}, LatestClock));
+    parser.add_flag("--check-content", checkContent, "Report every fault in the content, and run nothing");
+    parser.add_option("SCRIPT", script, "A file of commands, or - for standard input");
+    parser.footer([] { return "Commands:\n" + ListCommands(); });
+    parser.callback([&] {
+        if (script.empty() && !checkContent) throw CLI::RequiredError("SCRIPT");
+    });
+    if (const auto status = commandLine.Parse(argc, argv)) return *status;
+    options.application.unixTime = static_cast<double>(clock);
+
+    if (checkContent) return CheckContent(options);
+    return RunScript(script, options);
+} catch (const std::exception& error) {
+    engine::Log::Error("{}", error.what());
+    return app::Failure;
+}
+
+}  // namespace playtest
