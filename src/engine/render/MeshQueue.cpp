@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 
-/// How far a curve's straight segments may stray from it, as a share of the picture's height.
-constexpr float Tolerance = 0.5f / 960;
+/// How far a curve's straight segments may stray from it, in pixels.
+constexpr float Tolerance = 0.5f;
 /// The same for shadows, in texels.
-constexpr float ShadowTolerance = 0.8f;
+constexpr float ShadowTolerance = 1;
 /// With more solids in view than this, the tolerances grow with their number: nobody studies one figure in a crowd.
 constexpr float Crowd = 700;
 /// A solid whose reach is fewer tolerances than this casts no shadow worth drawing.
@@ -61,8 +61,9 @@ void MeshQueue::Fill(const Camera& camera, const SunView& sun) {
 
     const Viewpoint viewpoint = camera.GetViewpoint();
     const float crowding = std::max(1.0f, std::ranges::count(_solids, true, &Solid::seen) / Crowd);
-    const float toleranceAtOne = Tolerance * crowding * 2 * camera.Spread().y;
+    const float toleranceAtOne = Tolerance * crowding * 2 * camera.Spread().y / camera.PixelSize().y;
     const float shadowTolerance = ShadowTolerance * crowding * sun.texelSize;
+    _casterSlack = 1.8f * shadowTolerance;
     _unsorted.clear();
     for (Solid& solid : _solids) {
         const float depth = glm::dot(solid.bounds.centre - viewpoint.position, viewpoint.forward);

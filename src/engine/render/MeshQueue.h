@@ -53,6 +53,9 @@ public:
     /// From far to near.
     std::span<const Batch> Transparent() const { return _transparent; }
 
+    /// How far a caster, being coarser, may stand out of the surface that is seen. Nothing nearer is in its shadow.
+    float CasterSlack() const { return _casterSlack; }
+
 private:
     /// A renderer that is in view or casts its shadow into it.
     struct Solid {
@@ -86,6 +89,7 @@ private:
     std::vector<Batch> _casters;
     std::vector<Batch> _opaque;
     std::vector<Batch> _transparent;
+    float _casterSlack = 0;
 };
 
 }  // namespace engine

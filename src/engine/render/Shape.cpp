@@ -92,8 +92,10 @@ Fit Shape::GetFit() const {
         case ShapeKind::Arrow:
         case ShapeKind::Blade: {
             const float face = std::min(half.x, half.y);
-            fit.curveRadius = EdgeRadius(*this, std::min(WidestBevel * face, half.z));
-            fit.rounding = fit.curveRadius / Vec3(face, face, half.z);
+            const float radius = EdgeRadius(*this, std::min(WidestBevel * face, half.z));
+            fit.rounding = radius / Vec3(face, face, half.z);
+            // A point left sharp strays further from its curve than a right angle does.
+            fit.curveRadius = 2 * radius;
             break;
         }
         default:

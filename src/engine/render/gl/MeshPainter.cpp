@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshPainter.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -12,7 +13,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr int ShadowResolution = 1024;
+constexpr int ShadowResolution = 1280;
 
 Vec3 Rgb(Colour colour) {
     return {colour.r, colour.g, colour.b};
@@ -70,10 +71,10 @@ MeshPainter::MeshPainter(RenderStats& stats)
 
 void MeshPainter::Prepare(const Camera& camera) {
     const SunView sun(camera, Lighting::Current().SunDirection(), ShadowResolution);
-    _worldToShadow = sun.worldToClip;
     _shadowTexelSize = sun.texelSize;
     _geometries.DropOrphans();
     _queue.Fill(camera, sun);
+    _worldToShadow = glm::translate(sun.worldToClip, -sun.direction * _queue.CasterSlack());
     Fill(GL_ARRAY_BUFFER, _instances, _queue.Instances(), GL_STREAM_DRAW);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
@@ -81,7 +82,7 @@ void MeshPainter::Prepare(const Camera& camera) {
     BeginSolids(false);
     glClear(GL_DEPTH_BUFFER_BIT);
     _shadowProgram.Use();
-    _shadowProgram.Set("worldToClip", _worldToShadow);
+    _shadowProgram.Set("worldToClip", sun.worldToClip);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     for (const MeshQueue::Batch& batch : _queue.Casters()) Draw(batch);

@@ -52,7 +52,7 @@ void main() {
     vNormal = normalize(n * cofactors * sign(dot(row0.xyz, cofactors[0])));
     vToEye = vec4(eye - world, gl_Position.w);
     // Looked up from a little above the surface, which then does not shade itself.
-    vShadow = (worldToShadow * vec4(world + vNormal * shadowTexel.y * 1.5, 1.0)).xyz * 0.5 + 0.5;
+    vShadow = (worldToShadow * vec4(world + vNormal * shadowTexel.y * 1.3, 1.0)).xyz * 0.5 + 0.5;
     vColour = colour;
     vFinish = finish.xyz;
 #ifdef PATTERNED
@@ -98,13 +98,20 @@ float PatternAmount() {
 }
 #endif
 
+// Four filtered taps, placed and weighted so that together they blur smoothly over four texels by four.
 float Sunlight() {
-    float near = shadowTexel.x * 0.45;
-    float far = shadowTexel.x * 1.1;
-    float lit = texture(shadowMap, vShadow + vec3(near, far, 0.0)) + texture(shadowMap, vShadow + vec3(far, -near, 0.0)) +
-                texture(shadowMap, vShadow - vec3(near, far, 0.0)) + texture(shadowMap, vShadow - vec3(far, -near, 0.0));
+    vec2 place = vShadow.xy / shadowTexel.x + 0.5;
+    vec2 part = fract(place);
+    vec2 lowWeight = 3.0 - 2.0 * part;
+    vec2 highWeight = 1.0 + 2.0 * part;
+    vec2 low = (place - part - 1.5 + (2.0 - part) / lowWeight) * shadowTexel.x;
+    vec2 high = (place - part + 0.5 + part / highWeight) * shadowTexel.x;
+    float lit = lowWeight.x * lowWeight.y * texture(shadowMap, vec3(low, vShadow.z)) +
+                highWeight.x * lowWeight.y * texture(shadowMap, vec3(high.x, low.y, vShadow.z)) +
+                lowWeight.x * highWeight.y * texture(shadowMap, vec3(low.x, high.y, vShadow.z)) +
+                highWeight.x * highWeight.y * texture(shadowMap, vec3(high, vShadow.z));
     float fade = clamp((shadowTexel.z - vToEye.w) * 0.25, 0.0, 1.0);
-    return mix(1.0, lit * 0.25, fade);
+    return mix(1.0, lit / 16.0, fade);
 }
 
 void main() {
@@ -140,6 +147,8 @@ void main() {
     float mirror = max(dot(n, normalize(toSun + toEye)), 0.0);
     // A small bright highlight inside a broad, faint one.
     float spot = smoothstep(0.955 + 0.025 * gloss, 0.997, mirror);
+    // On an edge thinner than a pixel it would only sparkle.
+    spot *= clamp(1.6 - dot(fwidth(n), vec3(2.0)), 0.0, 1.0);
     float sheen = max(mirror * 4.0 - 3.0, 0.0);
     float shine = (spot * spot + sheen * sheen * 0.14) * gloss * direct;
     vec3 rim = (albedo * 0.9 + 0.3) * fill * edge * gloss * (1.3 + 0.9 * n.y);

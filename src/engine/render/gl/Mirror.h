@@ -10,9 +10,14 @@ namespace engine::gl {
 template <class Source, class Copy>
 class Mirror {
 public:
-    Copy& Of(const Source& source) { return _entries.try_emplace(&source, source).first->second.copy; }
+    Copy& Of(const Source& source) {
+        // A new source may have taken the address of one that has gone.
+        const auto known = _entries.find(&source);
+        if (known != _entries.end() && !known->second.source) _entries.erase(known);
+        return _entries.try_emplace(&source, source).first->second.copy;
+    }
 
-    /// Call it before each frame: a new source may have taken the address of one that has gone.
+    /// Frees the copies of sources that have gone.
     void DropOrphans() {
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.source; });
     }
