@@ -42,7 +42,8 @@ TEST(AudioClip, ReportsAWordThatIsNoNote) {
 }
 
 TEST(AudioClip, TheAmbientLoopIsQuietAndHasNoJoint) {
-    const Application application({.contentFolders = {THRONG_SOURCE_DIR "/content"}});
+    const test::TempFolder data;
+    const Application application({.contentFolders = {THRONG_SOURCE_DIR "/content"}, .dataFolder = data.Path()});
     const std::vector<std::int16_t> samples = Content::Load<AudioClip>("audio/Ambient")->Synthesise();
     const std::size_t count = samples.size();
     // A click is a sudden bend in the wave. The indices run on over the joint.
