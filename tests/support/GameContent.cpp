@@ -7,10 +7,13 @@ Files SmallGameContent(const std::string& settings) {
         {"resources/ItemAssets/Coin.yaml", "ItemAsset: { Id: Coin, TextSpriteName: coin }"},
         {"resources/ItemAssets/Gem.yaml", "ItemAsset: { Id: Gem, TextSpriteName: gem }"},
         {"resources/ItemAssets/Balloon.yaml", "ItemAsset: { Id: Balloon }"},
+        {"resources/StatisticController.yaml", "StatisticController: {}"},
         {"resources/GeneralSettings.yaml", R"(
 GeneralSettings:
   CoinAsset: ItemAssets/Coin
   GemAsset: ItemAssets/Gem
+  AdsSettings: {}
+  AnalyticsSettings: {}
   BallonsItemAssets: [ItemAssets/Balloon]
 )" + settings},
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "game/analytics/StatisticController.h"
 #include "game/framework/Helper.h"
 
 namespace game {
@@ -63,10 +64,12 @@ bool MatchState::ValidateForEnemyNames() const {
 
 void MatchState::AddKill(CloneSide side) {
     Helper::Increment(SideStatisticMatchStates[side].Kills);
+    if (side == CloneSide::Player) StatisticController::Instance().SetPlayerSideKillsProperty();
 }
 
 void MatchState::AddDeath(CloneSide side) {
     Helper::Increment(SideStatisticMatchStates[side].Deaths);
+    if (side == CloneSide::Player) StatisticController::Instance().SetPlayerSideDeathsProperty();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/save/GameStateManager.h"
 #include "game/settings/AssetsManager.h"
+#include "game/settings/GeneralSettings.h"
 
 namespace game {
 
@@ -25,6 +26,14 @@ GameState& Facade::State() {
 
 const GeneralSettings& Facade::Settings() {
     return Required(AssetsManager::GeneralSettings(), AssetsManager::GeneralSettingsPath);
+}
+
+const AdsSettingsAsset& Facade::AdsSettings() {
+    return Required(Settings().AdsSettings, "AdsSettings");
+}
+
+const AnalyticsSettingsAsset& Facade::AnalyticsSettings() {
+    return Required(Settings().AnalyticsSettings, "AnalyticsSettings");
 }
 
 const GeneralPrefabSettings& Facade::PrefabSettings() {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct AdsSettingsAsset;
+struct AnalyticsSettingsAsset;
 struct GameState;
 struct GeneralPrefabSettings;
 struct GeneralSettings;
@@ -13,6 +15,8 @@ class Facade {
 public:
     static GameState& State();
     static const GeneralSettings& Settings();
+    static const AdsSettingsAsset& AdsSettings();
+    static const AnalyticsSettingsAsset& AnalyticsSettings();
     static const GeneralPrefabSettings& PrefabSettings();
 };
 

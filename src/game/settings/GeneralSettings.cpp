@@ -4,6 +4,8 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "game/ads/AdsSettingsAsset.h"
+#include "game/analytics/AnalyticsSettingsAsset.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
@@ -25,6 +27,8 @@ void SideAndFactorData::Describe(Fields& fields) {
 void GeneralSettings::Describe(Fields& fields) {
     fields.Add("IsAdditionalDebugging", IsAdditionalDebugging);
     fields.Add("StartItems", StartItems);
+    fields.Add("AdsSettings", AdsSettings);
+    fields.Add("AnalyticsSettings", AnalyticsSettings);
     fields.Add("DefaultPickUpGroundPosY", DefaultPickUpGroundPosY);
     fields.Add("BaseLevelConditionPrefixText", BaseLevelConditionPrefixText);
     fields.Add("MiniQuestCompletedConditionPrefixText", MiniQuestCompletedConditionPrefixText);

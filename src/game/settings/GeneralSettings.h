@@ -17,6 +17,9 @@
 
 namespace game {
 
+struct AdsSettingsAsset;
+struct AnalyticsSettingsAsset;
+
 struct NameColorData {
     void Describe(Fields& fields);
 
@@ -45,6 +48,8 @@ struct GeneralSettings : Asset {
 
     bool IsAdditionalDebugging = false;
     std::vector<ItemInstance> StartItems;
+    const AdsSettingsAsset* AdsSettings = nullptr;
+    const AnalyticsSettingsAsset* AnalyticsSettings = nullptr;
     float DefaultPickUpGroundPosY = 0;
     std::string BaseLevelConditionPrefixText = "Level ";
     std::string MiniQuestCompletedConditionPrefixText = "Next Arena";

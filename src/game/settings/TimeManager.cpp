@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/analytics/ProxyAnalytics.h"
+#include "game/framework/Helper.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
@@ -60,6 +63,13 @@ int TimeManager::DaysPassed() {
 int TimeManager::GetInstallDateInFormatInt() {
     const std::tm date = UnixTimeStampToDateTime(static_cast<double>(InstallDate()));
     return (date.tm_year + 1900) * 10000 + (date.tm_mon + 1) * 100 + date.tm_mday;
+}
+
+void TimeManager::SetTimeProperties() {
+    AnalyticsController::SetUserProperty(ProxyAnalytics::DaysSinceInstall, DaysPassed());
+    int& launchCount = Facade::State().StatisticState.LaunchCount;
+    Helper::Increment(launchCount);
+    AnalyticsController::SetUserProperty(ProxyAnalytics::LaunchCount, launchCount);
 }
 
 std::string TimeManager::LocalizeTimestamp(std::int64_t totalSeconds, bool showseconds) {

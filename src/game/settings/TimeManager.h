@@ -30,6 +30,8 @@ public:
     /// The local install date as the number yyyymmdd.
     static int GetInstallDateInFormatInt();
     static bool IsRet1() { return DaysPassed() == 1; }
+    /// Sends the days since the install and the count of launches as user properties. Each call counts as a launch.
+    static void SetTimeProperties();
 
     /// A short duration: "2d 5h", "2h 15m", "5m" or, with seconds, "5m:3sec".
     static std::string LocalizeTimestamp(std::int64_t totalSeconds, bool showseconds);

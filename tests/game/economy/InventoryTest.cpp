@@ -26,7 +26,7 @@ TEST_F(Inventory, GivesStartItemsOnceAndDropsFractions) {
     InventoryManager::Withdraw("Coin", 2.9);
     EXPECT_EQ(InventoryManager::GetItemCount("Coin"), 13);
     EXPECT_EQ(InventoryManager::TryGetMaxEnough("Coin", 20), 13);
-    EXPECT_EQ(InventoryManager::TryGetMaxEnough("Gem", 20), std::nullopt);
+    EXPECT_EQ(InventoryManager::TryGetMaxEnough("Balloon", 20), std::nullopt);
     EXPECT_THAT(deltas, testing::ElementsAre(5, -2, 0));
 
     const ItemAsset* coin = AssetsManager::TryGetItemAsset("Coin");

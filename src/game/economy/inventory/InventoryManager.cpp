@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Launch.h"
+#include "game/analytics/StatisticController.h"
 #include "game/conditions/ConditionManager.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/save/GameState.h"
@@ -51,6 +52,8 @@ void InventoryManager::Load() {
 
 void InventoryManager::TryGiveStartItems() {
     if (State().WasGiveStartItems) return;
+    // The statistics must be listening by now, to count the start items as gains.
+    StatisticController::Instance();
     State().WasGiveStartItems = true;
     for (const ItemInstance& item : Facade::Settings().StartItems) AddToItem(item);
 }
