@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "services/Services.h"
 #include "services/local/LocalAdMediation.h"
+#include "support/Folders.h"
 #include "support/TestApp.h"
 
 namespace services {
@@ -55,7 +56,7 @@ private:
     test::CapturedLog _log;
     test::TempFolder _content{test::Files{{"scenes/Empty.yaml", "[]"}}};
     test::TempFolder _data;
-    app::GameLaunch _launch{{.application = {.contentFolders = {_content.Path(), THRONG_SOURCE_DIR "/content"},
+    app::GameLaunch _launch{{.application = {.contentFolders = {_content.Path(), test::SourceFolder() / "content"},
                                              .dataFolder = _data.Path()}}};
     std::vector<engine::Subscription> _subscriptions;
     Reports _reports;

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Template.h"
+#include "support/Folders.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ struct Character : testing::Test {
 
     test::CapturedLog log;
     test::TempFolder data;
-    Application application{{.contentFolders = {THRONG_SOURCE_DIR "/content"}, .dataFolder = data.Path()}};
+    Application application{{.contentFolders = {test::SourceFolder() / "content"}, .dataFolder = data.Path()}};
     Animator& animator = Template<Animator>::Load("models/Character").Instantiate();
     Listener& listener = animator.Owner().Add<Listener>();
 };

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
+#include "support/Folders.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ TEST(AudioClip, ReportsAWordThatIsNoNote) {
 
 TEST(AudioClip, TheAmbientLoopIsQuietAndHasNoJoint) {
     const test::TempFolder data;
-    const Application application({.contentFolders = {THRONG_SOURCE_DIR "/content"}, .dataFolder = data.Path()});
+    const Application application({.contentFolders = {test::SourceFolder() / "content"}, .dataFolder = data.Path()});
     const std::vector<std::int16_t> samples = Content::Load<AudioClip>("audio/Ambient")->Synthesise();
     const std::size_t count = samples.size();
     // A click is a sudden bend in the wave. The indices run on over the joint.
