@@ -11,6 +11,8 @@
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
@@ -29,6 +31,7 @@ Application::Application(const Options& options) {
     Store::OpenCurrent(options.dataFolder);
     Content::Open(options.contentFolders);
     Screen::Resize(options.screenSize);
+    Navigation::Current();  // It must hear of the first scene.
     SeedRandom(options.seed);
     if (options.unixTime) Time::SetUnixNow(*options.unixTime);
 }
@@ -48,19 +51,19 @@ void Application::Step(double realSeconds) {
 
     world.RunStarts();
 
-    while (Time::TakePhysicsStep()) {
-        world.RunPhysicsSteps();
-    }
+    Physics::RunSteps();
 
     world.RunUpdates();
 
     Scheduler::Current().RunDue();
     Tween::UpdateAll();
 
+    Navigation::Current().Update(Time::Delta());
     Animator::UpdateAll();
     ParticleEmitter::UpdateAll();
 
     world.RunLateUpdates();
+    Physics::EndFrame();
     Ui::LayOut();
 
     world.DestroyDoomed();

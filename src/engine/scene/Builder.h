@@ -23,6 +23,7 @@ public:
     /// Moves the roots under `parent`, at the given place in the world if there is one, and runs their creation hooks.
     void Release(Object& parent, const std::optional<Vec3>& position = {}, const std::optional<Quat>& rotation = {});
 
+    const Object& Holder() const { return *_holder; }
     Object& FirstRoot() const { return *_holder->Children().front(); }
 
     /// For objects that stay outside the world. Their fields can still be read afterwards.

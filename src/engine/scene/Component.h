@@ -73,6 +73,11 @@ protected:
     /// A clip played by this object's animator passed an event.
     virtual void OnAnimationEvent(std::string_view /*name*/) {}
 
+    /// After `WatchMoves`: the object's matrix went stale. It comes again only once the matrix has been read, and must
+    /// do no more than take note.
+    virtual void OnMoved() {}
+    void WatchMoves() { _owner->_movesWatched = true; }
+
     // These reach every created component, switched on or not.
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}

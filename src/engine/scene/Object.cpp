@@ -218,6 +218,9 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 
 void Object::MarkMoved() {
     if (std::exchange(_moved, true)) return;
+    if (_movesWatched) {
+        for (const auto& component : _components) component->OnMoved();
+    }
     for (const auto& child : _children) child->MarkMoved();
 }
 

@@ -217,6 +217,7 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _matrix;
     mutable bool _moved = true;  ///< `_matrix` is stale, and so is that of every descendant.
+    bool _movesWatched = false;
 
     bool _activeSelf = true;
     bool _active = false;

@@ -68,7 +68,7 @@ bool World::Load(const SceneRequest& request) {
     if (Content::FaultCount() != faultsBefore) return false;
 
     if (request.mode == LoadMode::Single) Unload(false);
-    ++_sceneVersion;
+    SceneBuilt.Raise(builder.Holder());
     builder.Release(*_top);
     return true;
 }
@@ -133,6 +133,7 @@ void World::DestroyDoomed() {
             Condemn(*object, components);
         }
         for (Component* component : components) component->Refresh();
+        BeforeDestroyHooks.Raise();
         for (Component* component : components) {
             if (component->_created) Guarded(component, [&] { component->OnDestroy(); });
             component->_subscriptions.clear();

@@ -31,8 +31,11 @@ public:
     /// Raised with each scene's name, after the last of a frame's loads.
     Event<const std::string&> SceneLoaded;
 
-    /// Changes whenever a scene is added or removed, before the hooks of a new one run.
-    int SceneVersion() const { return _sceneVersion; }
+    /// Raised with the holder of a scene's roots, when the scenes it replaces are gone and none of its hooks has run.
+    Event<const Object&> SceneBuilt;
+
+    /// Raised when objects that are being destroyed have been switched off, and are otherwise still whole.
+    Event<> BeforeDestroyHooks;
 
     /// Whether the scenes' destroy hooks are running, during which no root can be made.
     bool IsUnloading() const { return _unloading; }
@@ -100,7 +103,6 @@ private:
     std::vector<Component*> _lateUpdaters;
     std::vector<Ref<Object>> _doomed;
     std::vector<std::shared_ptr<void>> _kept;
-    int _sceneVersion = 0;
     bool _unloading = false;
 };
 

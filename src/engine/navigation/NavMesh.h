@@ -1,0 +1,89 @@
+// Private to this folder, as it shows Detour.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "engine/physics/Volume.h"
+
+namespace engine {
+
+/// Where agents can walk: the tops of the fixed solids, less a margin along walls and edges.
+class NavMesh {
+public:
+    static constexpr int LongestRoute = 256;  ///< In polygons.
+
+    struct Place {
+        dtPolyRef polygon;
+        Vec3 point;
+    };
+
+    /// The polygons that lead to `end`.
+    struct Route {
+        std::vector<dtPolyRef> polygons;
+        Vec3 end;
+    };
+
+    NavMesh();
+
+    /// Bakes again those tiles whose solids have changed.
+    void Bake(std::span<const Volume> solids);
+
+    /// Changes when a bake has made earlier places and routes worthless.
+    int Version() const { return _version; }
+
+    /// The nearest place; none on an empty mesh. Ground to the side is preferred to a roof above.
+    std::optional<Place> Nearest(Vec3 point) const { return NearestOn(AnyIsland, point); }
+
+    /// The nearest place that can be walked to from `from`.
+    Place NearestReachable(const Place& from, Vec3 point) const;
+
+    /// Nothing when the straight way is blocked.
+    std::optional<Route> StraightRoute(const Place& from, const Place& to) const;
+    /// It ends short of `to` only when the way is longer than `LongestRoute`.
+    Route SearchRoute(const Place& from, const Place& to) const;
+
+    /// Writes the turning points along the polygons, both ends included, as far as they fit. Returns those written.
+    std::span<Vec3> Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, std::span<Vec3> room) const;
+
+    bool IsClear(const Place& from, Vec3 to) const;
+
+    /// The point on the solid floor itself, which the mesh follows only roughly.
+    Vec3 OnFloor(Vec3 meshPoint) const;
+
+    dtNavMeshQuery* Query() { return &_query; }
+    const dtQueryFilter* Filter() const { return &_filter; }
+
+private:
+    static constexpr int AnyIsland = -1;
+
+    using TileKey = std::pair<int, int>;
+
+    struct Tile {
+        std::vector<Volume> solids;
+        std::vector<unsigned char> data;  ///< Detour works in it for as long as the tile is in the mesh.
+    };
+
+    static std::map<TileKey, std::vector<Volume>> SortIntoTiles(std::span<const Volume> solids);
+    void AddTile(TileKey key, std::vector<Volume> solids);
+    void NumberIslands();
+    void Flood(dtPolyRef start, int island);
+    std::optional<Place> NearestOn(int island, Vec3 point) const;
+
+    std::map<TileKey, Tile> _tiles;
+    dtNavMesh _mesh;
+    dtNavMeshQuery _query;
+    dtQueryFilter _filter;
+    std::vector<dtPolyRef> _polygons;
+    std::unordered_map<dtPolyRef, int> _islands;  ///< Polygons that are joined share a number.
+    int _version = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Volume.h"
+
+namespace engine {
+
+class Collider;
+class Object;
+
+/// The running colliders, sorted along x so that a sweep finds those that touch. A collider that has not moved is not
+/// read again, and two such are never compared.
+class ColliderSpace {
+public:
+    /// A collider's number from being switched on until `Release`. Switched on again, it has another.
+    using Slot = std::uint32_t;
+
+    struct Pair {
+        Slot low;
+        Slot high;
+
+        /// Orders pairs by `low`, then by `high`.
+        std::uint64_t Key() const { return std::uint64_t{low} << 32 | high; }
+    };
+
+    struct Found {
+        Collider* collider;
+        Volume volume;
+    };
+
+    static ColliderSpace& Current();
+
+    Slot Add(Collider& collider);
+    void MarkMoved(Slot slot);
+
+    /// Takes the collider out of sweeps and searches. Its slot can still be read.
+    void Remove(Slot slot);
+    bool HasRemovals() const { return !_removed.empty(); }
+    /// Frees the slots of the removed colliders for others.
+    void Release();
+
+    Collider& At(Slot slot) const { return *_members[slot].collider; }
+    bool IsRemoved(Slot slot) const { return _states[slot].removed; }
+
+    /// The touching pairs, in order of key, of which at least one is a trigger and at least one has moved or come since
+    /// the last sweep. Valid until the next.
+    std::span<const Pair> Sweep();
+
+    /// Whether the last sweep looked at this pair, so that it would have found it.
+    bool WasSwept(Pair pair) const { return _states[pair.low].swept || _states[pair.high].swept; }
+
+    /// The colliders on those layers that may reach into the box between two corners.
+    std::vector<Found> Search(Vec3 min, Vec3 max, LayerMask layers);
+
+private:
+    /// What a sweep compares: a box along the world's axes with a radius round it. For round volumes that is exact.
+    struct Outline {
+        float minX;
+        float maxX;
+        Vec3 centre;
+        Vec3 half;
+        float radius;
+        Slot slot;
+        const Object* owner;
+        bool isBox;
+    };
+
+    struct Member {
+        Collider* collider;
+        std::size_t group;
+        Volume volume;
+        Outline outline;
+    };
+
+    struct State {
+        bool stale = false;  ///< Its volume must be read again.
+        bool moved = false;  ///< Since the last sweep.
+        bool swept = false;  ///< It had moved before the last sweep.
+        bool removed = false;
+    };
+
+    /// The triggers, or the solids, of one layer.
+    struct Group {
+        PhysicsLayer layer;
+        bool triggers;
+        bool changed = false;
+        std::vector<Slot> slots;
+        std::vector<Outline> moved;
+        std::vector<Outline> still;
+    };
+
+    std::size_t GroupOf(const Collider& collider);
+    void ReadStaleVolumes();
+    void Arrange(Group& group);
+    void SweepWithin(std::span<const Outline> outlines);
+    void SweepBetween(std::span<const Outline> first, std::span<const Outline> second);
+    /// Compares `outline` with those at the front of `others` that begin before it ends.
+    void SweepAhead(const Outline& outline, std::span<const Outline> others);
+    void SortPairsBy(Slot Pair::*part);
+
+    std::vector<Member> _members;  ///< By slot.
+    std::vector<State> _states;    ///< By slot.
+    std::vector<Group> _groups;
+    std::vector<Slot> _stale;
+    std::vector<Slot> _removed;
+    std::vector<Slot> _free;
+
+    std::vector<Pair> _pairs;  ///< Only the first `_pairCount` count; the rest is room.
+    std::size_t _pairCount = 0;
+    std::vector<Pair> _sortRoom;
+    std::vector<std::uint32_t> _sortStarts;
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/SceneFields.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+using test::TestApp;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Feeler : Component {
+    void Describe(Fields& fields) override { fields.Add("mask", mask); }
+    void OnContactEnter(Collider& other) override {
+        heard.push_back("+" + other.Name());
+        EXPECT_TRUE(touching.insert(&other).second) << "a second enter";
+        if (onContact) onContact(other);
+    }
+    void OnContactExit(Collider& other) override {
+        heard.push_back("-" + other.Name());
+        EXPECT_EQ(touching.erase(&other), 1u) << "an exit without an enter";
+        EXPECT_FALSE(other.Get<Feeler>() && other.Get<Feeler>()->destroyed);
+        if (onContact) onContact(other);
+    }
+    void OnDestroy() override { destroyed = true; }
+    std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+    LayerMask mask;
+    std::vector<std::string> heard;
+    std::set<const Collider*> touching;
+    std::function<void(Collider&)> onContact;
+    bool destroyed = false;
+};
+REGISTER_KIND(Feeler);
+
+const std::string zoneAndUnit = R"(
+- { name: Unit, Feeler: {}, CapsuleCollider: {} }
+- { name: Zone, Feeler: {}, SphereCollider: { radius: 2, trigger: true } }
+)";
+
+const test::Files layers{
+    {"resources/PhysicsLayers.yaml", "PhysicsLayers: { meets: { Unit: [Default], Zone: [Unit] } }"}};
+
+TEST(Contacts, TheSideThatRemainsGetsAnExitEvenWhileTimeStands) {
+    const std::map<std::string, std::function<void(Object&)>> ways{
+        {"collider off", [](Object& unit) { unit.Get<Collider>()->SetEnabled(false); }},
+        {"object off", [](Object& unit) { unit.SetActive(false); }},
+        {"destroyed", [](Object& unit) { unit.Destroy(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        auto app = TestApp::WithScene(zoneAndUnit);
+        auto& zone = app.Find<Feeler>("Zone");
+        app.Step(3);
+        EXPECT_THAT(zone.Take(), ElementsAre("+Unit"));
+        Time::SetScale(0);
+        leave(app.Find("Unit"));
+        EXPECT_THAT(zone.Take(), IsEmpty());
+        app.Step();
+        EXPECT_THAT(zone.Take(), ElementsAre("-Unit"));
+    }
+}
+
+TEST(Contacts, OffAndOnWithinAStepIsAnExitAndThenAnEnter) {
+    auto app = TestApp::WithScene(zoneAndUnit);
+    app.Find("Zone").SetActive(false);
+    app.Find("Zone").SetActive(true);
+    app.Step(2);
+    EXPECT_THAT(app.Find<Feeler>("Zone").Take(), ElementsAre("+Unit", "-Unit", "+Unit"));
+    EXPECT_THAT(app.Find<Feeler>("Unit").Take(), ElementsAre("+Zone", "-Zone", "+Zone"));
+}
+
+TEST(Contacts, FollowParentsScalesAndSizesSetFromCode) {
+    auto app = TestApp::WithScene(R"(
+- { name: Unit, position: [3, 0, 0], CapsuleCollider: {} }
+- { name: Holder, children: [{ name: Zone, Feeler: {}, SphereCollider: { radius: 1, trigger: true } }] }
+)");
+    const auto after = [&](const Action& change) {
+        app.Step(2);
+        change();
+        app.Step();
+        return app.Find<Feeler>("Zone").Take();
+    };
+    EXPECT_THAT(after([&] { app.Find("Holder").SetLocalScale(Vec3(3)); }), ElementsAre("+Unit"));
+    EXPECT_THAT(after([&] { app.Find<SphereCollider>("Zone").SetRadius(0.8f); }), ElementsAre("-Unit"));
+    EXPECT_THAT(after([&] { app.Find("Holder").SetPosition({1, 0, 0}); }), ElementsAre("+Unit"));
+    EXPECT_THAT(after([&] { app.Find("Unit").SetPosition({50, 0, 0}); }), ElementsAre("-Unit"));
+}
+
+TEST(Contacts, NeedATriggerAndLayersThatMeet) {
+    auto app = TestApp::WithScene(R"(
+- { name: Unit, Feeler: {}, CapsuleCollider: { layer: Unit } }
+- { name: Zone, Feeler: {}, BoxCollider: { layer: Zone, trigger: true } }
+- { name: OtherZone, BoxCollider: { layer: Zone, trigger: true } }
+- { name: Wall, BoxCollider: {} }
+)",
+                                  layers);
+    EXPECT_THAT(app.Find<Feeler>("Unit").Take(), ElementsAre("+Zone", "+OtherZone"));
+    EXPECT_THAT(app.Find<Feeler>("Zone").Take(), ElementsAre("+Unit"));
+}
+
+TEST(Contacts, UnknownLayersAndNegativeSizesAreContentFaults) {
+    TestApp app(test::Files{
+        {"resources/PhysicsLayers.yaml", "PhysicsLayers: { meets: { Unit: [Ghost] } }"},
+        {"scenes/Main.yaml", "- { Feeler: { mask: [Unit, Mist] }, BoxCollider: { layer: Fog, size: -1 } }"}});
+    EXPECT_FALSE(CheckContent());
+    EXPECT_THAT(app.Log().TakeErrors(),
+                ElementsAre(HasSubstr("Ghost"), HasSubstr("Mist"), HasSubstr("Fog"), HasSubstr("size")));
+}
+
+TEST(Contacts, StayTrueWhileHandlersSwitchMoveAndDestroyAtRandom) {
+    const char* const kinds[] = {"SphereCollider: { radius: 1.5 }", "CapsuleCollider: {}",
+                                 "BoxCollider: { size: [4, 1, 2] }"};
+    std::string scene;
+    for (int index = 0; index < 90; ++index) {
+        scene += fmt::format("- {{ rotation: [{0}, {0}0, 0], trigger: {1}, Feeler: {{}}, {2} }}\n", index,
+                             index % 2 == 0, kinds[index % 3]);
+    }
+    auto app = TestApp::WithScene(scene);
+    const auto all = [] { return World::Current().FindAll<Collider>(); };
+    const auto meddle = [&] {
+        const auto colliders = all();
+        Collider& victim = *colliders[Random().Range(0, static_cast<int>(colliders.size()))];
+        const int roll = Random().Range(0, 200);
+        if (roll == 0 && colliders.size() > 40) victim.Owner().Destroy();
+        if (roll < 100) victim.SetEnabled(roll > 25);
+        if (roll > 50) victim.Owner().SetPosition(Random().InsideUnitSphere() * Vec3(7, 2, 7));
+    };
+
+    bool meddling = false;
+    for (Collider* collider : all()) {
+        collider->Get<Feeler>()->onContact = [&](Collider&) {
+            if (meddling && Random().Range(0, 40) == 0) meddle();
+        };
+    }
+    for (int round = 0; round < 60; ++round) {
+        meddling = true;
+        for (int change = 0; change < 10; ++change) meddle();
+        app.Step(2);
+        meddling = false;
+        app.Step();
+        const auto colliders = all();
+        for (const Collider* own : colliders) {
+            std::set<const Collider*> expected;
+            for (const Collider* other : colliders) {
+                const bool meet =
+                    own != other && own->IsEnabled() && other->IsEnabled() && (own->IsTrigger() || other->IsTrigger());
+                if (meet && own->WorldVolume().Touches(other->WorldVolume())) expected.insert(other);
+            }
+            ASSERT_EQ(own->Get<Feeler>()->touching, expected) << "round " << round;
+        }
+    }
+}
+
+TEST(Volume, TouchesByItsTrueShape) {
+    const Volume plank = Volume::Box({}, {3, 0.1f, 0.1f}, Euler({0, 45, 0}));
+    const Volume ramp = Volume::Box({}, {1, 0.1f, 3}, Euler({-45, 0, 0}));
+    const std::tuple<Volume, Volume, bool> cases[] = {
+        {plank, Volume::Round({2, 0, -2}, 0.2f), true},
+        {plank, Volume::Round({2, 0, 2}, 0.2f), false},
+        {plank, Volume::Box({2, 0, -2}, Vec3(0.3f)), true},
+        {plank, Volume::Box({1, 0, 1}, Vec3(0.3f)), false},
+        {ramp, Volume::Round({0, 3, 1.5f}, 0.3f, 1), true},
+        {ramp, Volume::Round({0, 3, 1.3f}, 0.3f, 1), false},
+        {Volume::Round({}, 0.5f, 1), Volume::Round({0.9f, 1, 0}, 0.5f), true},
+        {Volume::Round({}, 0.5f, 1), Volume::Round({0.9f, 1.5f, 0}, 0.5f), false},
+    };
+    for (const auto& [first, second, touches] : cases) {
+        EXPECT_EQ(first.Touches(second), touches) << second.centre.x << " " << second.centre.z;
+        EXPECT_EQ(second.Touches(first), touches);
+    }
+}
+
+TEST(Physics, AnswersQueriesFromWhereThingsAreNow) {
+    auto app = TestApp::WithScene(R"(
+- { name: Wall, position: [0, 0, 9], rotation: [0, 45, 0], BoxCollider: { size: 2 } }
+- { name: Eye, Feeler: { mask: Default }, SphereCollider: {} }
+- { name: Zone, position: [0, 0, 2], SphereCollider: { trigger: true, layer: Zone } }
+- { name: Unit, position: [0, 0, 50], scale: 2, CapsuleCollider: { layer: Unit, centre: [0, 0.5, 0] } }
+)",
+                                  layers);
+    app.Find("Unit").SetPosition({0, 0, 5});
+    EXPECT_NEAR(Physics::RayCast({}, Axis::Forward, 20).value().distance, 4, 1e-3);
+    EXPECT_NEAR(Physics::RayCast({}, Axis::Forward, 20, app.Find<Feeler>("Eye").mask).value().point.z, 7.586, 1e-3);
+    EXPECT_FALSE(Physics::RayCast({}, Axis::Forward, 3.9f));
+
+    const auto swept = [](float radius, float length) {
+        std::string names;
+        for (const CastHit& hit : Physics::SphereCast({1.4f, 0, 0}, radius, Axis::Forward, length)) {
+            names += hit.collider->Name() + " ";
+        }
+        return names;
+    };
+    EXPECT_EQ(swept(1, 20), "Eye Zone Unit Wall ");
+    EXPECT_EQ(swept(0.5f, 20), "Unit Wall ");
+    EXPECT_EQ(swept(1, 0), "Eye ");
+
+    app.Find("Unit").SetActive(false);
+    EXPECT_EQ(swept(0.5f, 20), "Wall ");
+    app.Find("Unit").SetPosition({0, 0, 6});
+    EXPECT_LT(glm::distance(app.Find<Collider>("Unit").ClosestPoint({0, 1.5f, 0}), {0, 1.5f, 5}), 1e-4);
+    EXPECT_EQ(app.Find<Collider>("Unit").ClosestPoint({0, 1, 5.5f}), Vec3(0, 1, 5.5f));
+}
+
+}  // namespace
+}  // namespace engine
