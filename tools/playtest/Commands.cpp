@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/content/Json.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/text/InputField.h"
-#include "engine/ui/Ui.h"
+#include "game/save/GameState.h"
+#include "game/settings/Facade.h"
 #include "playtest/Arguments.h"
 #include "playtest/Phone.h"
 #include "playtest/SceneView.h"
@@ -20,8 +22,6 @@
 namespace playtest {
 namespace {
 
-using engine::Object;
-using engine::Ui;
 using engine::Vec2;
 
 constexpr double DefaultPatience = 30;
@@ -68,17 +68,7 @@ Command Expect(Arguments& arguments) {
 }
 
 Command Tap(Arguments& arguments) {
-    return [path = arguments.Word()](Phone& phone) {
-        const Object& object = Locate(path);
-        const Vec2 point = Ui::ScreenCentre(object);
-        const Object* taker = Ui::TouchTarget(point);
-        if (!taker) Fail("nothing takes a touch at the centre of {}", object.Path());
-        // A button is as well named by its label as by the cell that holds it.
-        if (!taker->IsWithin(object) && !object.IsWithin(*taker)) {
-            Fail("{} would take the touch meant for {}", taker->Path(), object.Path());
-        }
-        phone.Tap(point);
-    };
+    return [path = arguments.Word()](Phone& phone) { phone.Tap(TapPoint(Locate(path))); };
 }
 
 Command Drag(Arguments& arguments) {
@@ -135,6 +125,10 @@ Command Tree(Arguments& arguments) {
     };
 }
 
+Command State(Arguments& /*arguments*/) {
+    return [](Phone&) { fmt::print("{}\n", engine::ToJson(game::Facade::State())); };
+}
+
 Command Kill(Arguments& /*arguments*/) {
     return [](Phone& phone) { phone.Kill(); };
 }
@@ -159,6 +153,7 @@ constexpr std::array Table{
     Entry{"ads fill|no-fill|fail-to-show", Ads},
     Entry{"shot FILE.png", Shot},
     Entry{"tree [PATH]", Tree},
+    Entry{"state", State},
     Entry{"kill", Kill},
 };
 

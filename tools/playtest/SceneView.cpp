@@ -7,6 +7,7 @@
 #include "engine/content/Json.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Ui.h"
 
 namespace playtest {
 namespace {
@@ -51,6 +52,17 @@ Object& Locate(std::string_view path) {
     if (found.empty()) throw std::runtime_error(fmt::format("no active object matches {}", path));
     throw std::runtime_error(fmt::format("{} active objects match {}, among them {} and {}", found.size(), path,
                                          found[0]->Path(), found[1]->Path()));
+}
+
+engine::Vec2 TapPoint(const Object& object) {
+    const engine::Vec2 point = engine::Ui::ScreenCentre(object);
+    const Object* taker = engine::Ui::TouchTarget(point);
+    if (!taker) throw std::runtime_error(fmt::format("nothing takes a touch at the centre of {}", object.Path()));
+    // A button is as well named by its label as by the cell that holds it.
+    if (!taker->IsWithin(object) && !object.IsWithin(*taker)) {
+        throw std::runtime_error(fmt::format("{} would take the touch meant for {}", taker->Path(), object.Path()));
+    }
+    return point;
 }
 
 std::vector<std::string> TextsUnder(const Object& object) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Object;
 }
@@ -16,6 +18,9 @@ std::vector<engine::Object*> Matches(std::string_view path);
 
 /// The only match. Throws when there is none or several.
 engine::Object& Locate(std::string_view path);
+
+/// The pixel at the object's centre. Throws when a touch there would go to something else.
+engine::Vec2 TapPoint(const engine::Object& object);
 
 /// The texts shown by the object and the active ones under it.
 std::vector<std::string> TextsUnder(const engine::Object& object);

@@ -1,0 +1,48 @@
+#include "game/startup/GameController.h"
+
+#include "engine/scene/SceneFields.h"
+#include "game/framework/PostInitManager.h"
+#include "game/scene/AudioController.h"
+#include "game/scene/RenderSettingsController.h"
+#include "game/ui/windows/PopupWindowsController.h"
+#include "game/ui/windows/UIFactory.h"
+#include "services/Services.h"
+#include "services/device/NameGenerator.h"
+
+namespace game {
+
+REGISTER_KIND(GameController);
+
+void GameController::Describe(Fields& fields) {
+    fields.Require("_playerSpawnPoint", _playerSpawnPoint);
+}
+
+void GameController::OnCreate() {
+    Init();
+    PostInit();
+}
+
+void GameController::Init() {
+    PopupWindowsController::Instance();
+    UIFactory::Instance().Init();
+    services::Services::Current().names->Initialise();
+    AudioController::Instance().PlayAmbientAudio();
+    RenderSettingsController::Instance().Init();
+}
+
+void GameController::PostInit() {
+    PostInitManager::Init();
+}
+
+void GameController::Update(float delta) {
+    // By index, as a tick may register another.
+    for (std::size_t index = 0; index < _doUpdateObjects.size(); ++index) {
+        if (IDoUpdate* doUpdateObject = _doUpdateObjects[index].Get()) doUpdateObject->DoUpdate(delta);
+    }
+}
+
+void GameController::Clear() {
+    PostInitManager::Clear();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "game/framework/IDoUpdate.h"
+#include "game/framework/Singleton.h"
+
+namespace game {
+
+/// Conducts a map scene: starts its controllers in a fixed order, ticks its plain objects, and clears the managers that
+/// outlive it. Whatever its start-up calls on must come before it in the scene.
+class GameController : public Singleton<GameController> {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init();
+
+    /// Releases what has queued for late initialisation.
+    void PostInit();
+    void Clear();
+
+    /// It is ticked every frame, from this one on if the tick is running, for as long as it and the scene live.
+    void AddDoUpdateObject(Ref<IDoUpdate> doUpdateObject) { _doUpdateObjects.push_back(doUpdateObject); }
+
+    Object& PlayerSpawnPoint() const { return *_playerSpawnPoint; }
+
+private:
+    void OnCreate() override;
+    void Update(float delta) override;
+    void OnDestroy() override { Clear(); }
+
+    Ref<Object> _playerSpawnPoint;
+    std::vector<Ref<IDoUpdate>> _doUpdateObjects;
+};
+
+}  // namespace game
