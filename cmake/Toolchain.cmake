@@ -53,8 +53,11 @@ function(throng_layer name folder)
     target_precompile_headers(${name} PRIVATE ${THRONG_PRECOMPILED})
 endfunction()
 
-# A program made of `main`, the layers in THRONG_LAYERS, and `ARGN`.
-function(throng_program name main)
-    add_executable(${name} ${main})
+# A program made of `sources`, the layers in THRONG_LAYERS, and `ARGN`.
+function(throng_program name sources)
+    add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${THRONG_LAYERS} ${ARGN})
+    if(THRONG_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/KeepDriversLoaded.cpp)
+    endif()
 endfunction()

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include "engine/app/Desktop.h"
 #include "engine/storage/FileSystem.h"
+#include "support/Folders.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -21,9 +21,8 @@ struct Outcome {
 
 /// Runs one of the built programs in `folder`, with no display. `arguments` are as the shell takes them.
 Outcome RunIn(const test::TempFolder& folder, std::string_view program, std::string_view arguments) {
-    const std::string command =
-        fmt::format("cd '{}' && env -u DISPLAY '{}/{}' {} >printed 2>log", folder.Path().string(),
-                    engine::ExecutableFolder().string(), program, arguments);
+    const std::string command = fmt::format("cd '{}' && env -u DISPLAY '{}/{}' {} >printed 2>log",
+                                            folder.Path().string(), test::BuildFolder().string(), program, arguments);
     const int status = std::system(command.c_str());
     engine::FileSystem files;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, files.Read(folder.Path() / "printed").value(),
@@ -117,6 +116,26 @@ TEST(PlaytestTest, FaultyContentIsReportedWholeAndNothingRuns) {
     }
     EXPECT_EQ(Play("", "--check-content").status, 0);
     EXPECT_THAT(Play("", "script", {{"content/Project.yaml", "name: A"}}).log, HasSubstr("expected a ProjectSettings"));
+}
+
+TEST(PlaytestTest, OneSeedGivesOneRunOfTheSample) {
+    const auto tour = [](int seed) {
+        const test::TempFolder folder;
+        const Outcome outcome = RunIn(
+            folder, "throng-sample",
+            fmt::format("--seed {0} --content '{1}/content' --content '{2}/content' '{1}/tour.play'", seed,
+                        (test::SourceFolder() / "tests/fixtures/sample").string(), test::SourceFolder().string()));
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        return std::pair(outcome.printed, engine::FileSystem().Read(folder.Path() / "build/shots/sample.png").value());
+    };
+    const auto [printed, picture] = tour(7);
+    const auto [printedAgain, pictureAgain] = tour(7);
+    EXPECT_EQ(printed, printedAgain);
+    EXPECT_TRUE(picture == pictureAgain);
+    EXPECT_NE(printed, tour(8).first);
+
+    // The wall's face is at 3, and the hero's radius is a half.
+    EXPECT_THAT(printed, testing::ContainsRegex(R"(^/Hero \(2\.(49|50), 0\.0., -3\.50\))"));
 }
 
 }  // namespace
