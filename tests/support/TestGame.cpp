@@ -74,6 +74,7 @@ void TestGame::Start() {
 void TestGame::RunToMap() {
     for (int frame = 0; !IsMapInView(); ++frame) {
         if (frame == MostFramesToMap) throw std::runtime_error("The map did not come into view");
+        if (_launch->HasContentFaults()) throw std::runtime_error("The content is at fault");
         App().Step(Time::LongestFrame);
     }
 }

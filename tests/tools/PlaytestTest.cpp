@@ -118,6 +118,16 @@ TEST(PlaytestTest, FaultyContentIsReportedWholeAndNothingRuns) {
     EXPECT_THAT(Play("", "script", {{"content/Project.yaml", "name: A"}}).log, HasSubstr("expected a ProjectSettings"));
 }
 
+TEST(PlaytestTest, StatePrintsWhatIsSavedAndTheNextLaunchFindsIt) {
+    const test::TempFolder folder(test::Files{{"first", "until /Hud\nstate"}, {"second", "state"}});
+    for (const char* script : {"first", "second"}) {
+        const Outcome outcome = RunIn(folder, "throng-playtest", fmt::format("--data-dir data {}", script));
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        EXPECT_EQ(std::ranges::count(outcome.printed, '\n'), 1);
+        EXPECT_THAT(outcome.printed, HasSubstr(R"("MapSwitchState":{"CurrentScene":"Map"})")) << script;
+    }
+}
+
 TEST(PlaytestTest, OneSeedGivesOneRunOfTheSample) {
     const auto tour = [](int seed) {
         const test::TempFolder folder;
