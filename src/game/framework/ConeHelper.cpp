@@ -1,5 +1,7 @@
 #include "game/framework/ConeHelper.h"
 
+#include "engine/render/Mesh.h"
+
 namespace game {
 
 void TriangleData::TransformToZero() {
@@ -26,6 +28,10 @@ Vec3 ConeHelper::GetTrianglePoint(float x1, float z1, float x2, float z2, float 
     const float along = side.x * x1 + side.y * z1 + std::cos(angle1) * reach;
     const float across = side.x * z2 - side.y * x2 - std::sin(angle1) * reach;
     return {(side.x * along - side.y * across) / sqrLength, y, (side.y * along + side.x * across) / sqrLength};
+}
+
+Mesh ConeHelper::GenerateTriangleMesh(const TriangleData& triangle) {
+    return {{triangle.Point1, triangle.Point2, triangle.Point3}, {Mesh::Triangles{0, 1, 2}}};
 }
 
 }  // namespace game

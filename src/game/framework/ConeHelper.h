@@ -3,6 +3,10 @@
 #include "engine/core/Math.h"
 #include "game/framework/Prelude.h"
 
+namespace engine {
+class Mesh;
+}
+
 namespace game {
 
 struct TriangleData {
@@ -24,6 +28,8 @@ public:
 
     /// The third corner, at height `y`, of the flat triangle with the given angles (in radians) at the other two.
     static Vec3 GetTrianglePoint(float x1, float z1, float x2, float z2, float angle1, float angle2, float y);
+
+    static Mesh GenerateTriangleMesh(const TriangleData& triangle);
 };
 
 }  // namespace game

@@ -5,6 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/World.h"
 #include "game/framework/NumberFormatUtils.h"
 #include "game/framework/WaitTimeLogic.h"
@@ -108,6 +113,11 @@ Vec3 Helper::GetRandomPositionInTorus(float ringRadius, float wallRadius) {
     return Vec3(std::sin(angle), 0, std::cos(angle)) * ringRadius + offset * wallRadius;
 }
 
+Vec2 Helper::WorldToCanvas(const Canvas& canvas, Vec3 worldPosition, const Camera* camera) {
+    const Ref<const Camera> eye = camera ? camera : Camera::Main();
+    return (Vec2(eye->WorldToViewport(worldPosition)) - 0.5f) * canvas.Rectangle().Size();
+}
+
 void Helper::SafeSetActive(Object* view, bool isActive) {
     if (view) view->SetActive(isActive);
 }
@@ -122,6 +132,10 @@ Object* Helper::GetGameObjectByPathIsScene(std::string_view path, std::string_vi
 Object& Helper::Clear(Object& transform) {
     for (const auto& child : transform.Children()) child->Destroy();
     return transform;
+}
+
+void Helper::SetTexture(Image& image, const RenderTexture* texture) {
+    image.SetSprite(texture);
 }
 
 void Helper::LogError(std::string_view name, std::string_view reason) {

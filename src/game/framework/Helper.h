@@ -16,6 +16,13 @@
 #include "game/battle/units/CloneSide.h"
 #include "game/framework/Prelude.h"
 
+namespace engine {
+class Camera;
+class Canvas;
+class Image;
+class RenderTexture;
+}  // namespace engine
+
 namespace game {
 
 class WaitTimeLogic;
@@ -118,6 +125,9 @@ public:
     /// Whether two cells share an edge.
     static bool IsNear(IVec2 p1, IVec2 p2) { return std::abs(p1.x - p2.x) + std::abs(p1.y - p2.y) == 1; }
 
+    /// Where a point shows, in the canvas's units from its centre. Without a camera, through the main one.
+    static Vec2 WorldToCanvas(const Canvas& canvas, Vec3 worldPosition, const Camera* camera = nullptr);
+
     // Scene objects.
 
     /// Shows or hides an object, or a component's object, if it is there.
@@ -138,6 +148,9 @@ public:
 
     /// Destroys the children.
     static Object& Clear(Object& transform);
+
+    /// The image shows the whole texture.
+    static void SetTexture(Image& image, const RenderTexture* texture);
 
     template <class T>
     static std::vector<T*> GetInterfaces(const Object& object) {

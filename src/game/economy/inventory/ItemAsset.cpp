@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneFields.h"
+#include "game/ui/hud/FlightItem.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void ItemAsset::Describe(Fields& fields) {
     fields.Require("Id", Id);
     fields.Add("Sprite", Sprite);
     fields.Add("RewardIcon", RewardIcon);
+    fields.Add("FlightItemPrefab", FlightItemPrefab);
     fields.Add("ViewPrefab", ViewPrefab);
     fields.Add("TextSpriteName", TextSpriteName);
 }

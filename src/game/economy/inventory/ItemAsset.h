@@ -8,6 +8,8 @@
 
 namespace game {
 
+class FlightItem;
+
 /// A kind of thing that can be counted: a currency, a resource, a balloon.
 struct ItemAsset : Asset {
     void Describe(Fields& fields) override;
@@ -18,6 +20,7 @@ struct ItemAsset : Asset {
     std::string Id;  ///< The only name by which saves, costs and events know it.
     const engine::Sprite* Sprite = nullptr;
     const engine::Sprite* RewardIcon = nullptr;
+    Template<FlightItem> FlightItemPrefab;  ///< What flies when it is paid or carried.
     Template<> ViewPrefab;  ///< Its model, wherever it is shown as a thing.
     std::string TextSpriteName;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Tween.h"
 #include "game/framework/TransformExtensions.h"
+#include "game/scene/EffectController.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
 
@@ -18,6 +19,7 @@ void ScaleUpObject::Describe(Fields& fields) {
     fields.Add("_animationCurve", _data.EaseCurve);
     fields.Add("_isHide", _isHide);
     fields.Add("_hideObjects", _hideObjects);
+    fields.Add("_scaleUpEffectData", _scaleUpEffectData);
 }
 
 const ScaleUpObjectData& ScaleUpObject::Data() const {
@@ -26,7 +28,9 @@ const ScaleUpObjectData& ScaleUpObject::Data() const {
 
 void ScaleUpObject::ScaleUp() {
     SetHideObjectsActive(true);
-    GlideTo(Data().ToScaleUp).Eased(Data().EaseCurve);
+    GlideTo(Data().ToScaleUp).Eased(Data().EaseCurve).Then([this] {
+        if (_scaleUpEffectData.Validate(false)) EffectController::Instance().Spawn(_scaleUpEffectData);
+    });
 }
 
 void ScaleUpObject::ScaleDown() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/scene/CustomEffectData.h"
 #include "game/ui/widgets/ScaleUpObjectData.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ private:
     ScaleUpObjectData _data{.TimeScaleUp = 1};
     bool _isHide = false;  ///< Whether `_hideObjects` are off while it is scaled down.
     std::vector<Ref<Object>> _hideObjects;
+    CustomEffectData _scaleUpEffectData;  ///< Shown when `ScaleUp` ends.
 };
 
 }  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/scene/Component.h"
+#include "game/framework/Prelude.h"
+
+namespace engine {
+class MeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+class ConeVision;
+
+/// A component, beside a collider, that wants to know when a cone sees it.
+class IVisionCheck {
+public:
+    virtual ~IVisionCheck() = default;
+    virtual void OnVisionEnter(ConeVision& vision) = 0;
+    virtual void OnVisionLeave(ConeVision& vision) = 0;
+    virtual bool IsVisible(ConeVision& vision) = 0;
+};
+
+/// Shows a field of view as a slab that solids cut short, and tells what comes into it and leaves it.
+class ConeVision : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Update(float delta) override;
+    std::vector<Ref<IVisionCheck>> FindVisible();
+    void UpdateVisibility();
+    /// Where a ray ends, in the object's own space.
+    Vec3 CastRay(int index) const;
+    void UpdateMesh();
+
+    float visionDistance = 0;
+    float fieldOfView = 0;  ///< The whole opening, in degrees.
+    LayerMask raycastMask;
+    Ref<MeshRenderer> meshFilter;
+    int raycastCount = 10;
+    float meshHeight = 1;
+
+    std::vector<Ref<IVisionCheck>> visionList;
+};
+
+}  // namespace game
