@@ -77,7 +77,12 @@ TEST(Widgets, AnInventoryPanelWaitsForItsCondition) {
 Image: {}
 text: ""
 InventoryPanelUI:
-  { _isShow: true, _text: ., _icon: ., _textPrefix: x, _itemAsset: ItemAssets/Gem, _conditionData: HasInventoryBalloonConditionData }
+  _isShow: true
+  _text: .
+  _textPrefix: x
+  _icon: .
+  _itemAsset: ItemAssets/Gem
+  _conditionData: { HasInventoryBalloonConditionData: { _itemAsset: ItemAssets/Balloon } }
 )";
     TestApp app(content);
     InventoryManager::Load();
