@@ -72,11 +72,11 @@ void RectTransform::OnPlace() {
 }
 
 void RectTransform::OnEnable() {
-    if (_fit != Fit::None) Roster<RectTransform>::Add(*this);
+    if (_fit != FitAxes::None) Roster<RectTransform>::Add(*this);
 }
 
 void RectTransform::OnDisable() {
-    if (_fit != Fit::None) Roster<RectTransform>::Remove(*this);
+    if (_fit != FitAxes::None) Roster<RectTransform>::Remove(*this);
 }
 
 const RectTransform::CompanionList& RectTransform::Companions() const {
@@ -100,11 +100,11 @@ Layout* RectTransform::LayoutAbove() const {
 }
 
 bool RectTransform::Fits(int axis) const {
-    return _fit == Fit::Both || _fit == (axis == 0 ? Fit::Width : Fit::Height);
+    return _fit == FitAxes::Both || _fit == (axis == 0 ? FitAxes::Width : FitAxes::Height);
 }
 
 void RectTransform::FitToContent() {
-    if (_fit == Fit::None) return;
+    if (_fit == FitAxes::None) return;
     const float width = Fits(0) ? std::numeric_limits<float>::infinity() : Width();
     Vec2 wanted;
     for (const Widget* widget : Widgets()) {

@@ -14,7 +14,7 @@ class Layout;
 class Widget;
 
 /// The axes on which a rectangle takes the size of what it shows.
-enum class Fit { None, Width, Height, Both };
+enum class FitAxes { None, Width, Height, Both };
 
 /// The rectangle of an object in a canvas. The object's position is the rectangle's pivot.
 ///
@@ -88,7 +88,7 @@ private:
     std::optional<Vec2> _pivot;
     Vec2 _size{100, 100};
     Insets _margin;
-    Fit _fit = Fit::None;
+    FitAxes _fit = FitAxes::None;
     bool _ignoreLayout = false;
 
     Vec2 _anchorPoint;  ///< The part of the object's local position that comes from layout.
