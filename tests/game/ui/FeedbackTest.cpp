@@ -56,8 +56,8 @@ protected:
 
 TEST_F(Feedback, BarsFollowTheirPointAndLetTouchesThrough) {
     const Object* underneath = Ui::TouchTarget({200, 300});
-    for (const Template<>& canvas :
-         {_canvases.HealthBarCanvasPrefab, _canvases.EnemyHealthBarCanvasPrefab, _canvases.DroneHealthBarCanvasPrefab}) {
+    for (const Template<>& canvas : {_canvases.HealthBarCanvasPrefab, _canvases.EnemyHealthBarCanvasPrefab,
+                                     _canvases.DroneHealthBarCanvasPrefab}) {
         HealthBar& bar = Make<HealthBar>(canvas);
         bar.Init(&_point, false, false);
         bar.Show();
@@ -158,6 +158,7 @@ TEST_F(Feedback, WorldItemsFlyInTurnAndSurviveTheLossOfTheirEnds) {
         {.Height = 2, .TimeFlight = 4, .FactorNewItemFromQuantity = 2, .MaxNumberItemsAtTime = 3});
     const auto flying = [] { return World::Current().FindAll<FlightItem>(); };
     Object& end = Object::Create("End");
+    _game.Step();  // A flight begins one frame back, and the last frame of the launch was a long one.
     EXPECT_EQ(logic.ShowFlightItem({}, _point, end, 1), 0);
     EXPECT_EQ(logic.ShowFlightItem(_coin->FlightItemPrefab, _point, end, 7), 6);
     end.SetPosition(_point.Position() + Vec3(8, 0, 0));
@@ -177,7 +178,8 @@ TEST_F(Feedback, SpritesFlyToTheirItemsPanelWhileTheGameIsPaused) {
     Time::SetScale(0);
     const Object& holder = FlightItemsController::Instance().Owner();
     FlightItemsController::UIFlightItemsLogic().MoveToHud(_gem, {200, 300, 0}, 25);
-    ASSERT_EQ(holder.GetAllInChildren<Image>().size(), 14);
+    ASSERT_EQ(holder.GetAllInChildren<Image>().size(),
+              FlightItemsController::Instance().UIFlightItemData.HudData.MaxNumberItem);
 
     const Ref<Image> sprite = holder.GetInChildren<Image>();
     Vec2 last;

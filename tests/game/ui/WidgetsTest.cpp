@@ -107,7 +107,8 @@ TEST(Widgets, TheSafeAreaFollowsTheScreenOnTheAxesThatConform) {
 - { canvas: screen, children: [{ name: Safe, anchor: fill, SafeArea: { ConformX: false } }] }
 - { name: Bare, SafeArea: {} }
 )");
-    EXPECT_THAT(app.Log().TakeErrors(), testing::ElementsAre("Cannot apply safe area - no RectTransform found on Bare"));
+    EXPECT_THAT(app.Log().TakeErrors(),
+                testing::ElementsAre("Cannot apply safe area - no RectTransform found on Bare"));
 
     Screen::Resize({1080, 1920}, {50, 120, 50, 240});
     app.Step();

@@ -21,7 +21,7 @@ struct ItemAsset : Asset {
     const engine::Sprite* Sprite = nullptr;
     const engine::Sprite* RewardIcon = nullptr;
     Template<FlightItem> FlightItemPrefab;  ///< What flies when it is paid or carried.
-    Template<> ViewPrefab;  ///< Its model, wherever it is shown as a thing.
+    Template<> ViewPrefab;                  ///< Its model, wherever it is shown as a thing.
     std::string TextSpriteName;
 };
 
