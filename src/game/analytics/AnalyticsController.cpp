@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/analytics/AttributionProvider.h"
 #include "game/analytics/MetricsProvider.h"
 #include "game/analytics/ProductAnalyticsProvider.h"
 #include "game/analytics/StatisticController.h"
+#include "game/startup/LoadingManager.h"
 #include "services/Services.h"
 #include "services/analytics/Social.h"
 
@@ -34,7 +34,7 @@ services::Social& Social() {
 }  // namespace
 
 bool AnalyticsController::IsEnable() {
-    return !Device::Current().isEditor;
+    return LoadingManager::IsDevice();
 }
 
 void AnalyticsController::Send(const std::string& eventName, const Parameters& data, int importanceCode) {
@@ -83,7 +83,7 @@ void AnalyticsController::OnHideDelegate(bool isGameShown) {
 }
 
 void AnalyticsController::OnGameActivated() {
-    if (!Device::Current().isEditor) {
+    if (LoadingManager::IsDevice()) {
         Providers().push_back(std::make_unique<ProductAnalyticsProvider>());
         Providers().push_back(std::make_unique<AttributionProvider>());
         Providers().push_back(std::make_unique<MetricsProvider>());

@@ -29,11 +29,11 @@ const GeneralSettings& Facade::Settings() {
 }
 
 const AdsSettingsAsset& Facade::AdsSettings() {
-    return Required(Settings().AdsSettings, "AdsSettings");
+    return *Settings().AdsSettings;
 }
 
 const AnalyticsSettingsAsset& Facade::AnalyticsSettings() {
-    return Required(Settings().AnalyticsSettings, "AnalyticsSettings");
+    return *Settings().AnalyticsSettings;
 }
 
 const GeneralPrefabSettings& Facade::PrefabSettings() {

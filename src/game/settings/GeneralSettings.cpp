@@ -27,8 +27,8 @@ void SideAndFactorData::Describe(Fields& fields) {
 void GeneralSettings::Describe(Fields& fields) {
     fields.Add("IsAdditionalDebugging", IsAdditionalDebugging);
     fields.Add("StartItems", StartItems);
-    fields.Add("AdsSettings", AdsSettings);
-    fields.Add("AnalyticsSettings", AnalyticsSettings);
+    fields.Require("AdsSettings", AdsSettings);
+    fields.Require("AnalyticsSettings", AnalyticsSettings);
     fields.Add("DefaultPickUpGroundPosY", DefaultPickUpGroundPosY);
     fields.Add("BaseLevelConditionPrefixText", BaseLevelConditionPrefixText);
     fields.Add("MiniQuestCompletedConditionPrefixText", MiniQuestCompletedConditionPrefixText);

@@ -1,6 +1,8 @@
 #include "game/startup/GameController.h"
 
 #include "engine/scene/SceneFields.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/RateUsController.h"
 #include "game/framework/PostInitManager.h"
 #include "game/scene/AudioController.h"
 #include "game/scene/RenderSettingsController.h"
@@ -28,6 +30,8 @@ void GameController::Init() {
     services::Services::Current().names->Initialise();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();
+    RateUsController::Instance().Init();
+    AdsController::Instance().AdsBannerLogic().TryShowBanner();
 }
 
 void GameController::PostInit() {

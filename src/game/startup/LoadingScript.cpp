@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Launch.h"
+#include "game/ads/AdsController.h"
 #include "game/analytics/AnalyticsBackendProvider.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/StatisticController.h"
@@ -49,7 +50,9 @@ void LoadingScript::Proceed() {
 Routine LoadingScript::StartAds() {
     InitBeforeGDPR();
     co_await Seconds(AdsDelay);
-    Init();
+    AdsController::Instance().Init([script = Ref<LoadingScript>(this)] {
+        if (script) script->Init();
+    });
 }
 
 Routine LoadingScript::FinishLoading() {

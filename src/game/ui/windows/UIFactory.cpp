@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
+#include "game/ads/FakeInterstitialUI.h"
+#include "game/ads/FakeRewardedVideoUI.h"
+#include "game/ads/RVButton.h"
+#include "game/ads/WatchAdsWindow.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIWindowsController.h"
 
@@ -25,6 +29,13 @@ T* UIFactory::CreateWindow(const Template<T>& prefab, std::string_view field, co
 }
 
 template <class T>
+T* UIFactory::CreateFakeAdWindow(const Template<T>& prefab, std::string_view field) const {
+    T* window = CreateWindow(prefab, field, _fakeAdsWindowsHolder);
+    if (window) window->Init();
+    return window;
+}
+
+template <class T>
 T* UIFactory::CreatePopup(const Template<T>& prefab, std::string_view field) {
     T* popup = CreateWindow(prefab, field, _holderWindows);
     if (popup) InitPopupWindow(*popup);
@@ -34,6 +45,10 @@ T* UIFactory::CreatePopup(const Template<T>& prefab, std::string_view field) {
 void UIFactory::Describe(Fields& fields) {
     fields.Add("_holderWindows", _holderWindows);
     fields.Add("_fakeAdsWindowsHolder", _fakeAdsWindowsHolder);
+    fields.Add("_fakeInterstitialWindowPrefab", _fakeInterstitialWindowPrefab);
+    fields.Add("_fakeRewardedVideoWindowPrefab", _fakeRewardedVideoWindowPrefab);
+    fields.Add("_RVButtonPrefab", _RVButtonPrefab);
+    fields.Add("_watchAdsWindow", _watchAdsWindow);
 }
 
 bool UIFactory::CheckHolder() const {
@@ -45,7 +60,32 @@ bool UIFactory::IsWindowShown() const {
 }
 
 bool UIFactory::IsDisableAds() const {
-    return UIWindowsController::Instance().IsDisableAds() || PopupWindowsController::Instance().HasActiveWindows();
+    if (UIWindowsController::Instance().IsDisableAds()) return true;
+    return PopupWindowsController::Instance().HasActiveWindows() && !IsActiveOnlyWatchAdsPopup();
+}
+
+bool UIFactory::IsActiveOnlyWatchAdsPopup() const {
+    const PopupWindowsController& popups = PopupWindowsController::Instance();
+    return popups.WindowsCount() == 1 && popups.HasActiveWindow<WatchAdsWindow>();
+}
+
+RVButton& UIFactory::CreateAdsButton(Object& followPoint, Ref<Object>& canvas) const {
+    canvas = _RVButtonPrefab.Instantiate();
+    const Ref<RVButton> button = canvas->GetInChildren<RVButton>();
+    button->Init(&followPoint);
+    return *button;
+}
+
+FakeInterstitialUI* UIFactory::CreateFakeInterstitialWindow() const {
+    return CreateFakeAdWindow(_fakeInterstitialWindowPrefab, "_fakeInterstitialWindowPrefab");
+}
+
+FakeRewardedVideoUI* UIFactory::CreateFakeRewardedVideoWindow() const {
+    return CreateFakeAdWindow(_fakeRewardedVideoWindowPrefab, "_fakeRewardedVideoWindowPrefab");
+}
+
+WatchAdsWindow* UIFactory::CreateWatchAdsWindow() {
+    return CreatePopup(_watchAdsWindow, "_watchAdsWindow");
 }
 
 void UIFactory::InitPopupWindow(PopupWindow& popupWindow) {

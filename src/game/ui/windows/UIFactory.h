@@ -7,7 +7,11 @@
 
 namespace game {
 
+class FakeInterstitialUI;
+class FakeRewardedVideoUI;
 class PopupWindow;
+class RVButton;
+class WatchAdsWindow;
 
 /// Holds the templates and the parents of popups and ad buttons, and makes them. An operation that lacks a window's
 /// template or parent logs an error and gives null.
@@ -23,6 +27,14 @@ public:
 
     /// Whether what is on the screen must not be interrupted by an ad.
     bool IsDisableAds() const;
+    bool IsActiveOnlyWatchAdsPopup() const;
+
+    /// A video button that follows a point of the world. It stands on a `canvas` of its own, which the caller destroys
+    /// to be rid of it.
+    RVButton& CreateAdsButton(Object& followPoint, Ref<Object>& canvas) const;
+    FakeInterstitialUI* CreateFakeInterstitialWindow() const;
+    FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
+    WatchAdsWindow* CreateWatchAdsWindow();
 
     /// Hands a new popup to the controller, which shows it or keeps it waiting.
     void InitPopupWindow(PopupWindow& popupWindow);
@@ -32,10 +44,16 @@ private:
     template <class T>
     T* CreateWindow(const Template<T>& prefab, std::string_view field, const Ref<Object>& holder) const;
     template <class T>
+    T* CreateFakeAdWindow(const Template<T>& prefab, std::string_view field) const;
+    template <class T>
     T* CreatePopup(const Template<T>& prefab, std::string_view field);
 
     Ref<Object> _holderWindows;
     Ref<Object> _fakeAdsWindowsHolder;
+    Template<FakeInterstitialUI> _fakeInterstitialWindowPrefab;
+    Template<FakeRewardedVideoUI> _fakeRewardedVideoWindowPrefab;
+    Template<> _RVButtonPrefab;
+    Template<WatchAdsWindow> _watchAdsWindow;
 };
 
 }  // namespace game

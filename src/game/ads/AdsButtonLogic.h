@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/framework/Prelude.h"
+
+namespace game {
+
+class RVButton;
+
+/// Decides whether a video button is on offer. Its owner updates it every frame; without a button it does nothing.
+class AdsButtonLogic {
+public:
+    /// Hides and locks the button. `canShowButton` may be empty. `onAdsView` may run after its owner is gone.
+    void Init(RVButton& adsButton, Action onAdsView, std::function<bool()> canShowButton, std::string placement,
+              std::string source, std::string itemId, double value);
+
+    void DoUpdate(float /*delta*/) { UpdateAdsButtonView(); }
+    void UpdateAdsButtonView() { SetActive(CanShowAdsButton(), /*withAnimation=*/true); }
+    bool CanShowAdsButton() const;
+    /// From now on the button shows and works even before the settings' conditions are met.
+    void IgnoreAdsRewardedCondition();
+
+    void SetSource(std::string source);
+    void SetIcon(const Sprite* icon);
+    void SetValue(double value);
+    void SetItemId(std::string itemId);
+    void SetAdditionalText(std::string_view text);
+    /// Null without a button.
+    Object* DummyAdditiveViewButton() const;
+
+private:
+    void SetActive(bool isActive, bool withAnimation);
+
+    std::function<bool()> _canShowButton;
+    Ref<RVButton> _adsButton;
+    bool _withoutAdsRewardedCondition = false;
+};
+
+}  // namespace game
