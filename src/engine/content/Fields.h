@@ -2,8 +2,9 @@
 // Include this header in source files; headers need only declare `Fields`.
 #pragma once
 
-#include <stdexcept>
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Codec.h"
 
@@ -32,6 +33,13 @@ public:
 
     /// Reports `message` as a content fault of the field, which must have been listed already, unless `holds`.
     virtual void Check(std::string_view /*name*/, bool /*holds*/, std::string_view /*message*/) {}
+
+    /// Checks that a list of references, assets or records held by pointer has entries, none of them empty.
+    template <class T>
+    void CheckFilled(std::string_view name, const std::vector<T>& list) {
+        const bool filled = std::ranges::all_of(list, [](const T& entry) { return static_cast<bool>(entry); });
+        Check(name, filled && !list.empty(), "needs at least one entry, and none may be empty");
+    }
 
 protected:
     enum class Use { Optional, Required, WriteOnly };

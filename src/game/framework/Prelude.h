@@ -2,8 +2,20 @@
 #pragma once
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
+class CanvasGroup;
+class Collider;
 class Fields;
+class Image;
+class Label;
+class LightningBolt;
+class MeshRenderer;
+class NavAgent;
 class Object;
+class ParticleEmitter;
+class RectTransform;
 class Sprite;
 }  // namespace engine
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/Kind.h"
+#include "game/framework/Prelude.h"
+
+namespace game {
+
+class AbilityUnitAI;
+class AbstractEnemyData;
+class IAbilityUnitData;
+
+/// One thing that a unit can do. It is made once for its unit, and played, cleared and played again.
+class Ability {
+public:
+    explicit Ability(AbilityUnitAI& context) : _context(context) {}
+    virtual ~Ability() = default;
+    Ability(const Ability&) = delete;
+    Ability& operator=(const Ability&) = delete;
+
+    /// Asked at every choice. It may change the unit: take an enemy, pick a point, start walking.
+    virtual bool IsAvailable() = 0;
+
+    /// Whether it is still running.
+    virtual bool IsPlay() = 0;
+
+    /// Once, before the first choice.
+    virtual void Prepare() {}
+    virtual void Play() = 0;
+
+    /// Every frame while it is the current ability.
+    virtual void DoUpdate(float delta) = 0;
+
+    /// When it stops being current, or `onDestroy` when its unit goes away, and must then leave the agent alone.
+    virtual void Clear(bool /*onDestroy*/) {}
+
+    bool IsReadyToUse() const { return _cooldown <= 0; }
+    bool IsCheckChance() const;
+    void DoUpdateCooldown(float delta);
+
+protected:
+    IAbilityUnitData& Data() const;
+    AbstractEnemyData& EnemyData() const;
+
+    AbilityUnitAI& _context;
+    float _cooldown = 0;  ///< Seconds; they pass whether it runs or not.
+    float _chance = 1;
+};
+
+/// An entry of a unit's list of abilities in content. It outlives the ability that it makes.
+class AbilityData : public Described {
+public:
+    virtual std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& ai) const = 0;
+};
+
+}  // namespace game
