@@ -7,6 +7,8 @@
 #include "game/ads/AdsSettingsAsset.h"
 #include "game/analytics/AnalyticsSettingsAsset.h"
 #include "game/economy/inventory/ItemAsset.h"
+#include "game/economy/inventory/ItemExtensions.h"
+#include "game/economy/rewards/RewardData.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 
@@ -79,6 +81,7 @@ void GeneralSettings::Describe(Fields& fields) {
     fields.Add("PrivacyPolicyUrl", PrivacyPolicyUrl);
     fields.Add("BallonsItemAssets", BallonsItemAssets);
     fields.Add("MaxBalloonCapacity", MaxBalloonCapacity);
+    fields.Add("KillClonesRewardDatas", KillClonesRewardDatas);
     fields.Add("ShowPremiumButtonPercent", ShowPremiumButtonPercent);
     fields.Add("ShowPremiumButtonPercentDelta", ShowPremiumButtonPercentDelta);
     fields.Add("PremiumButtonReloadTime", PremiumButtonReloadTime);
@@ -114,7 +117,7 @@ int GeneralSettings::GetMaxCloneCount(CloneTargetType cloneTargetType) const {
 }
 
 bool GeneralSettings::IsBalloonAsset(std::string_view itemId) const {
-    return std::ranges::any_of(BallonsItemAssets, [&](const ItemAsset* item) { return item && item->Id == itemId; });
+    return ItemExtensions::TryFind(BallonsItemAssets, itemId) != nullptr;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace game {
 
+class RewardData;
 struct AdsSettingsAsset;
 struct AnalyticsSettingsAsset;
 
@@ -100,6 +102,7 @@ struct GeneralSettings : Asset {
     std::string PrivacyPolicyUrl;
     std::vector<const ItemAsset*> BallonsItemAssets;
     int MaxBalloonCapacity = 3;
+    std::vector<std::shared_ptr<RewardData>> KillClonesRewardDatas;  ///< Given at each kill by the player's side.
     std::vector<float> ShowPremiumButtonPercent;
     float ShowPremiumButtonPercentDelta = 1;
     float PremiumButtonReloadTime = 30;

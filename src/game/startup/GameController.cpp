@@ -3,6 +3,8 @@
 #include "engine/scene/SceneFields.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RateUsController.h"
+#include "game/economy/pickups/AutoPickUpItemManager.h"
+#include "game/economy/pickups/EnemyPickUpItemsManager.h"
 #include "game/framework/PostInitManager.h"
 #include "game/scene/AudioController.h"
 #include "game/scene/RenderSettingsController.h"
@@ -32,6 +34,7 @@ void GameController::Init() {
     RenderSettingsController::Instance().Init();
     RateUsController::Instance().Init();
     AdsController::Instance().AdsBannerLogic().TryShowBanner();
+    AutoPickUpItemManager::Init();
 }
 
 void GameController::PostInit() {
@@ -46,6 +49,8 @@ void GameController::Update(float delta) {
 }
 
 void GameController::Clear() {
+    EnemyPickUpItemsManager::Clear();
+    AutoPickUpItemManager::Clear();
     PostInitManager::Clear();
 }
 

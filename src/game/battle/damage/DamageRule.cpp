@@ -4,6 +4,7 @@
 #include "game/battle/ai/AIUnitUtils.h"
 #include "game/battle/damage/DamageManager.h"
 #include "game/battle/units/CloneController.h"
+#include "game/economy/pickups/KillRewardManager.h"
 #include "game/ui/hud/DamageViewUI.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void DamageArea(CloneSide fromSide, float damage, const std::string& damageText,
         const bool wasKill = unit->Health().Damage(nullptr, damage);
         DamageManager::TryUpdateEnemyHealthBar(*unit, fromSide == CloneSide::Player, false);
         if (wasKill) {
+            KillRewardManager::TryGiveReward(fromSide, *unit);
             DamageManager::UpdateKillsAndDeaths(fromSide, unit->CloneSide());
         }
         if (!unit->IsPlayer()) continue;
@@ -42,6 +44,7 @@ void DefaultDamageRule::Damage(const DamageInfo& damageInfo) const {
     DamageManager::TryShowHitEffect(damageInfo.EffectData);
     if (!wasKill || !attacker || !victim) return;
 
+    KillRewardManager::TryGiveReward(attacker->CloneSide(), *victim);
     DamageManager::TrySendPlayerKillAnalytics(isPlayer, isPlayerDrone);
     DamageManager::UpdateKillsAndDeaths(attacker->CloneSide(), victim->CloneSide());
 }

@@ -8,6 +8,7 @@
 #include "game/analytics/StatisticController.h"
 #include "game/conditions/ConditionManager.h"
 #include "game/economy/inventory/ItemAsset.h"
+#include "game/economy/rewards/RewardExtensions.h"
 #include "game/save/GameState.h"
 #include "game/settings/AssetsManager.h"
 #include "game/settings/Facade.h"
@@ -78,7 +79,7 @@ const StatesById<double>& InventoryManager::GetAllItems() {
 }
 
 bool InventoryManager::HasEnough(const ItemInstance& instance) {
-    return instance.ItemAsset && instance.Count >= 0 && HasEnough(instance.Id(), instance.Count);
+    return RewardExtensions::Validate(instance, true) && HasEnough(instance.Id(), instance.Count);
 }
 
 std::optional<double> InventoryManager::TryGetMaxEnough(const std::string& itemId, double needCount) {

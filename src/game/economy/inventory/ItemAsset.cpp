@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneFields.h"
+#include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/ui/hud/FlightItem.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void ItemAsset::Describe(Fields& fields) {
     fields.Add("FlightItemPrefab", FlightItemPrefab);
     fields.Add("ViewPrefab", ViewPrefab);
     fields.Add("TextSpriteName", TextSpriteName);
+    fields.Add("DefaultPickUpItemPrefab", DefaultPickUpItemPrefab);
 }
 
 std::string ItemAsset::GetIconString() const {

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AbstractPickUpItem;
 class FlightItem;
 
 /// A kind of thing that can be counted: a currency, a resource, a balloon.
@@ -23,6 +24,7 @@ struct ItemAsset : Asset {
     Template<FlightItem> FlightItemPrefab;  ///< What flies when it is paid or carried.
     Template<> ViewPrefab;                  ///< Its model, wherever it is shown as a thing.
     std::string TextSpriteName;
+    Template<AbstractPickUpItem> DefaultPickUpItemPrefab;  ///< What lies in the world when it is dropped.
 };
 
 }  // namespace game

@@ -12,7 +12,12 @@ void GiveItemsRewardData::Describe(Fields& fields) {
 }
 
 void GiveItemsRewardData::GiveReward() {
-    for (const ItemInstance& item : _giveItems) InventoryManager::AddToItem(item);
+    std::vector<ItemInstance> items = _giveItems;
+    for (ItemInstance& item : items) {
+        if (_contextData) item.Count *= _contextData->RewardMultiplier;
+        InventoryManager::AddToItem(item);
+    }
+    TryShowCollected(items);
 }
 
 }  // namespace game

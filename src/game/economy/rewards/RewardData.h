@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/content/Kind.h"
-#include "game/framework/Prelude.h"
+#include "game/economy/rewards/ContextRewardData.h"
 
 namespace game {
 
-/// Anything that the game hands out.
+struct ItemInstance;
+
+/// Anything that the game hands out. Give it through `RewardManager`, and never from inside its own giving.
 class RewardData : public Described {
 public:
     virtual void GiveReward() = 0;
@@ -17,6 +20,21 @@ public:
 
     /// Whether it can be taken just now.
     virtual bool CanGet() { return true; }
+
+    /// Reaches everything that it resolves to as well.
+    void InitContext(const RewardContext& context);
+    void ClearContext() { _contextData.reset(); }
+
+    void TryShowCollectEffect() const;
+
+protected:
+    /// The collect effect, and a "+N" for each item.
+    void TryShowCollected(const std::vector<ItemInstance>& items) const;
+
+    RewardContext _contextData;
+
+private:
+    PickUpCollector* FindCollector() const;
 };
 
 /// A field that holds a reward of any kind, or none.
