@@ -150,6 +150,19 @@ TEST(MapSwitchTest, ASwitchAskedForWhileOneWaitsOnlyReplacesTheName) {
     EXPECT_THAT(arrivals.scenes, SizeIs(2));
 }
 
+TEST(MapSwitchTest, ASwitchSavesOnceButNotInTheFirstTenSeconds) {
+    TestGame game;
+    const auto saves = [&] {
+        return std::ranges::count(game.Log().Take(LogLevel::Info), "Save game::GameState by path = game_state_save");
+    };
+    EXPECT_EQ(saves(), 0);
+
+    game.Skip(7);
+    MapSwitchManager::Reload();
+    game.RunToMap();
+    EXPECT_EQ(saves(), 1);
+}
+
 TEST(MapSwitchTest, APauseDoesNotStallASwitch) {
     TestGame game;
     const Arrivals arrivals;
@@ -207,11 +220,17 @@ TEST(MapSwitchTest, TheMapWindowsFollowTheProgressAndLeadThroughTheChain) {
     EXPECT_THAT(arrivals.scenes, ElementsAre("Meadow", "Easy", "Meadow", "Hard", "Meadow", "Hard", "Meadow", "Easy"));
 }
 
-/// Queues for late initialisation, and notes whether the game controller had started the music by then.
+/// Queues for late initialisation, and notes at each step whether the game controller had started the music by then.
 struct LateProbe : Component, IPostInit {
-    void OnCreate() override { PostInitManager::TryInit(this); }
-    void Init() override { cameLast = TestGame::Find<AudioSource>("Services/Audio").IsPlaying(); }
+    static bool HasMapStarted() { return TestGame::Find<AudioSource>("Services/Audio").IsPlaying(); }
 
+    void OnCreate() override {
+        wasCreatedLast = HasMapStarted();
+        PostInitManager::TryInit(this);
+    }
+    void Init() override { cameLast = HasMapStarted(); }
+
+    bool wasCreatedLast = false;
     bool cameLast = false;
 };
 REGISTER_KIND(LateProbe);
@@ -223,6 +242,12 @@ TEST(GameControllerTest, LateInitialisationWaitsForTheStartUpOfEveryLoad) {
     MapSwitchManager::Reload();
     game.RunToMap();
     EXPECT_TRUE(TestGame::Find<LateProbe>("Probe").cameLast);
+}
+
+TEST(GameControllerTest, TheCountersThatMayTestAConditionAreCreatedAfterIt) {
+    const std::string money = "templates/ui/hud/Money.yaml";
+    const TestGame game({.content = {{money, TestGame::Shipped(money) + "LateProbe: {}\n"}}});
+    EXPECT_TRUE(TestGame::Find<LateProbe>("SafeArea/Money").wasCreatedLast);
 }
 
 TEST(GameControllerTest, TicksWhatJoinsDuringATickAndSkipsWhatHasGone) {
