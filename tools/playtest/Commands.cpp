@@ -15,6 +15,7 @@
 #include "playtest/Arguments.h"
 #include "playtest/Phone.h"
 #include "playtest/SceneView.h"
+#include "playtest/Steering.h"
 #include "playtest/Thumb.h"
 #include "services/Services.h"
 #include "services/local/LocalAdMediation.h"
@@ -25,6 +26,7 @@ namespace {
 using engine::Vec2;
 
 constexpr double DefaultPatience = 30;
+constexpr double LongestWalk = 120;
 constexpr double LongestClockJump = 1e11;
 
 template <class... Args>
@@ -88,6 +90,20 @@ Command Stick(Arguments& arguments) {
     };
 }
 
+Command Walk(Arguments& arguments) {
+    return [path = arguments.Word()](Phone& phone) {
+        const engine::Ref<engine::Object> target = Locate(path);
+        engine::Vec3 goal = target->Position();
+        if (!Steering::CanReach(goal)) Fail("no way leads to {}", path);
+        Steering steering(phone);
+        for (int frame = Phone::FramesIn(LongestWalk); frame > 0; --frame) {
+            if (target) goal = target->Position();
+            if (steering.StepTowards(goal)) return;
+        }
+        Fail("the player did not get to {} in {} s", path, LongestWalk);
+    };
+}
+
 Command Type(Arguments& arguments) {
     return [text = arguments.Text()](Phone& phone) {
         if (!engine::InputField::Focused()) Fail("no field has the focus");
@@ -129,6 +145,10 @@ Command State(Arguments& /*arguments*/) {
     return [](Phone&) { fmt::print("{}\n", engine::ToJson(game::Facade::State())); };
 }
 
+Command Timings(Arguments& /*arguments*/) {
+    return [](Phone& phone) { fmt::print("{}\n", phone.TakeTimings()); };
+}
+
 Command Kill(Arguments& /*arguments*/) {
     return [](Phone& phone) { phone.Kill(); };
 }
@@ -147,6 +167,7 @@ constexpr std::array Table{
     Entry{"tap PATH", Tap},
     Entry{"drag X1 Y1 X2 Y2 SECONDS", Drag},
     Entry{"stick X Y SECONDS", Stick},
+    Entry{"walk PATH", Walk},
     Entry{"type TEXT", Type},
     Entry{"focus on|off", Focus},
     Entry{"clock SECONDS", Clock},
@@ -154,6 +175,7 @@ constexpr std::array Table{
     Entry{"shot FILE.png", Shot},
     Entry{"tree [PATH]", Tree},
     Entry{"state", State},
+    Entry{"timings", Timings},
     Entry{"kill", Kill},
 };
 

@@ -41,7 +41,9 @@ app::LaunchOptions Phone::WithDataFolder(app::LaunchOptions options) {
 }
 
 void Phone::Step() {
+    const auto start = std::chrono::steady_clock::now();
     _launch.App().Step(FrameSeconds);
+    _frameTimes.Add(std::chrono::steady_clock::now() - start);
     if (HasContentFaults()) throw std::runtime_error("the content is at fault");
 }
 

@@ -8,6 +8,7 @@
 #include "app/GameLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "playtest/FrameTimes.h"
 #include "playtest/TemporaryFolder.h"
 
 namespace app {
@@ -41,6 +42,9 @@ public:
     /// Draws the frame into a PNG file. A run that never does so needs no graphics driver.
     void Shoot(const std::filesystem::path& file);
 
+    /// What the frames since the last call cost to simulate, as one line of JSON.
+    std::string TakeTimings() { return _frameTimes.TakeSummary(); }
+
     bool HasContentFaults() const { return _launch.HasContentFaults(); }
 
     /// Quits in the ordinary way, and tells whether the launch went without a logged error.
@@ -58,6 +62,7 @@ private:
     std::optional<TemporaryFolder> _temporaryData;
     app::GameLaunch _launch;
     std::unique_ptr<app::Display> _display;
+    FrameTimes _frameTimes;
 };
 
 }  // namespace playtest

@@ -4,12 +4,15 @@
 
 #include "game/ads/AdsController.h"
 #include "game/ads/RVButton.h"
+#include "game/battle/player/PlayerChecker.h"
 
 namespace game {
 
-void AdsButtonLogic::Init(RVButton& adsButton, Action onAdsView, std::function<bool()> canShowButton,
-                          std::string placement, std::string source, std::string itemId, double value) {
+void AdsButtonLogic::Init(RVButton& adsButton, Action onAdsView, Ref<PlayerChecker> playerChecker,
+                          std::function<bool()> canShowButton, std::string placement, std::string source,
+                          std::string itemId, double value) {
     _adsButton = adsButton;
+    _playerChecker = playerChecker;
     _canShowButton = std::move(canShowButton);
     adsButton.SetContent(std::move(onAdsView), std::move(placement), std::move(source), std::move(itemId), value);
     if (_withoutAdsRewardedCondition) adsButton.SetWithoutCondition(true);
@@ -18,6 +21,7 @@ void AdsButtonLogic::Init(RVButton& adsButton, Action onAdsView, std::function<b
 
 bool AdsButtonLogic::CanShowAdsButton() const {
     if (!_withoutAdsRewardedCondition && !AdsController::Instance().AdsRewardedLogic().IsConditionReady()) return false;
+    if (_playerChecker && !_playerChecker->HasPlayer()) return false;
     return !_canShowButton || _canShowButton();
 }
 

@@ -10,14 +10,17 @@
 
 namespace game {
 
+class PlayerChecker;
 class RVButton;
 
 /// Decides whether a video button is on offer. Its owner updates it every frame; without a button it does nothing.
 class AdsButtonLogic {
 public:
-    /// Hides and locks the button. `canShowButton` may be empty. `onAdsView` may run after its owner is gone.
-    void Init(RVButton& adsButton, Action onAdsView, std::function<bool()> canShowButton, std::string placement,
-              std::string source, std::string itemId, double value);
+    /// Hides and locks the button. With a `playerChecker` it shows only while the player stands there. `canShowButton`
+    /// may be empty. `onAdsView` may run after its owner is gone.
+    void Init(RVButton& adsButton, Action onAdsView, Ref<PlayerChecker> playerChecker,
+              std::function<bool()> canShowButton, std::string placement, std::string source, std::string itemId,
+              double value);
 
     void DoUpdate(float /*delta*/) { UpdateAdsButtonView(); }
     void UpdateAdsButtonView() { SetActive(CanShowAdsButton(), /*withAnimation=*/true); }
@@ -36,6 +39,7 @@ public:
 private:
     void SetActive(bool isActive, bool withAnimation);
 
+    Ref<PlayerChecker> _playerChecker;
     std::function<bool()> _canShowButton;
     Ref<RVButton> _adsButton;
     bool _withoutAdsRewardedCondition = false;

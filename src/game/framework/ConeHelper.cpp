@@ -1,6 +1,7 @@
 #include "game/framework/ConeHelper.h"
 
 #include "engine/render/Mesh.h"
+#include "game/battle/units/UnitData.h"
 
 namespace game {
 
@@ -19,6 +20,12 @@ TriangleData ConeHelper::GetConeTriangleData(Vec3 origin, Vec3 forwardDirection,
     const Vec3 tip = origin + forwardDirection * height;
     const Vec3 left = GetTrianglePoint(tip.x, tip.z, origin.x, origin.z, Pi / 2, glm::radians(angle / 2), origin.y);
     return {origin, left + (tip - left) * 2.0f, left};
+}
+
+TriangleData ConeHelper::GetConeTriangleData(const UnitData& data, Vec3 forwardDirection, float height, float angle,
+                                             bool isOriginZero) {
+    const Vec3 origin = isOriginZero ? Vec3() : data.PositionHolder().GetPosition();
+    return GetConeTriangleData(origin, forwardDirection, height, angle);
 }
 
 Vec3 ConeHelper::GetTrianglePoint(float x1, float z1, float x2, float z2, float angle1, float angle2, float y) {

@@ -9,6 +9,8 @@ class Mesh;
 
 namespace game {
 
+class UnitData;
+
 struct TriangleData {
     /// Moves the triangle so that `Point1` is the origin.
     void TransformToZero();
@@ -25,6 +27,10 @@ public:
 
     /// The flat triangle of a cone that opens by `angle` degrees in all: its apex, then its right and left corners.
     static TriangleData GetConeTriangleData(Vec3 origin, Vec3 forwardDirection, float height, float angle);
+
+    /// With its apex where the unit stands, or at the origin.
+    static TriangleData GetConeTriangleData(const UnitData& data, Vec3 forwardDirection, float height, float angle,
+                                            bool isOriginZero);
 
     /// The third corner, at height `y`, of the flat triangle with the given angles (in radians) at the other two.
     static Vec3 GetTrianglePoint(float x1, float z1, float x2, float z2, float angle1, float angle2, float y);

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/units/UnitData.h"
 #include "game/framework/NumberFormatUtils.h"
 #include "game/framework/WaitTimeLogic.h"
 #include "game/settings/TimeManager.h"
@@ -54,6 +55,11 @@ std::vector<CloneSide> Helper::GetSides(CloneSide except) {
     std::vector sides{CloneSide::Player, CloneSide::Enemy1, CloneSide::Enemy2, CloneSide::Enemy3, CloneSide::Boss};
     std::erase(sides, except);
     return sides;
+}
+
+bool Helper::IsPlayerSide(ITargetData* target) {
+    const UnitData* unit = target ? target->AsUnit() : nullptr;
+    return unit && unit->CloneSide() == CloneSide::Player;
 }
 
 float Helper::GetLeftReloadTime(std::int64_t nextReloadTime) {

@@ -25,6 +25,7 @@ class RenderTexture;
 
 namespace game {
 
+class ITargetData;
 class WaitTimeLogic;
 
 /// Small operations that every feature uses.
@@ -86,6 +87,9 @@ public:
     static std::vector<CloneSide> GetStatisticMatchSides() { return GetAllSides(); }
     static std::vector<CloneSide> GetDefaultQuestSides() { return GetSides(CloneSide::Boss); }
     static std::vector<CloneSide> GetBossQuestSides() { return {CloneSide::Player, CloneSide::Boss}; }
+
+    /// False for none, and for what is not a unit.
+    static bool IsPlayerSide(ITargetData* target);
 
     // Times. A reload is given as the Unix second at which it ends.
 

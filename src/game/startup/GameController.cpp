@@ -3,10 +3,15 @@
 #include "engine/scene/SceneFields.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RateUsController.h"
+#include "game/base/teleports/Arena.h"
+#include "game/battle/equipment/UpgradeController.h"
+#include "game/battle/player/Player.h"
+#include "game/battle/units/CloneController.h"
 #include "game/economy/pickups/AutoPickUpItemManager.h"
 #include "game/economy/pickups/EnemyPickUpItemsManager.h"
 #include "game/framework/PostInitManager.h"
 #include "game/scene/AudioController.h"
+#include "game/scene/CameraController.h"
 #include "game/scene/RenderSettingsController.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIFactory.h"
@@ -19,9 +24,11 @@ REGISTER_KIND(GameController);
 
 void GameController::Describe(Fields& fields) {
     fields.Require("_playerSpawnPoint", _playerSpawnPoint);
+    fields.Require("_player", _player);
 }
 
 void GameController::OnCreate() {
+    BecomeInstance();
     Init();
     PostInit();
 }
@@ -29,7 +36,12 @@ void GameController::OnCreate() {
 void GameController::Init() {
     PopupWindowsController::Instance();
     UIFactory::Instance().Init();
+    Arena::Instance().Init();
     services::Services::Current().names->Initialise();
+    UpgradeController::Instance().Init();
+    CloneController::Instance().Init();
+    _player->Init();
+    CameraController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();
     RateUsController::Instance().Init();

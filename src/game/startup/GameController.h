@@ -7,6 +7,8 @@
 
 namespace game {
 
+class Player;
+
 /// Conducts a map scene: starts its controllers in a fixed order, ticks its plain objects, and clears the managers that
 /// outlive it. Whatever its start-up calls on must come before it in the scene.
 class GameController : public Singleton<GameController> {
@@ -23,6 +25,7 @@ public:
     void AddDoUpdateObject(Ref<IDoUpdate> doUpdateObject) { _doUpdateObjects.push_back(doUpdateObject); }
 
     Object& PlayerSpawnPoint() const { return *_playerSpawnPoint; }
+    game::Player& Player() const { return *_player; }
 
 private:
     void OnCreate() override;
@@ -30,6 +33,7 @@ private:
     void OnDestroy() override { Clear(); }
 
     Ref<Object> _playerSpawnPoint;
+    Ref<game::Player> _player;
     std::vector<Ref<IDoUpdate>> _doUpdateObjects;
 };
 

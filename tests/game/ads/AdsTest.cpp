@@ -247,7 +247,7 @@ TEST(RewardedVideo, ItsButtonFollowsItsPointAndWorksOnlyWhileOnOffer) {
     bool isWanted = true;
     int paid = 0;
     logic.Init(
-        button, [&] { ++paid; }, [&] { return isWanted; }, "cannon", "space", "Gun", 1);
+        button, [&] { ++paid; }, nullptr, [&] { return isWanted; }, "cannon", "space", "Gun", 1);
     const auto run = [&](double seconds) {
         logic.UpdateAdsButtonView();
         game.Skip(seconds);

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "game/battle/equipment/UpgradeController.h"
 #include "game/battle/player/PlayerAttackData.h"
+#include "game/battle/projectiles/Projectile.h"
 #include "game/battle/units/CloneController.h"
 #include "game/scene/CustomEffect.h"
 #include "game/scene/EffectController.h"
@@ -47,6 +48,9 @@ void Weapon::Describe(Fields& fields) {
     fields.Add("_projectileType", _projectileType);
     fields.Add("_withBullet", _withBullet);
     fields.Add("_shotPoint", _shotPoint);
+    fields.Add("_bulletPrefab", _bulletPrefab);
+    fields.Check("_bulletPrefab", _projectileType != WeaponProjectileType::Bullet || _bulletPrefab,
+                 "a weapon that shoots needs it");
     fields.Add("_lightningBoltData", _lightningBoltData);
     fields.Check("_lightningBoltData",
                  _projectileType != WeaponProjectileType::LightningBolt || _lightningBoltData.LightningPrefab,

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class Projectile;
 struct PlayerAttackData;
 
 enum class AttackType { None, InRange, Cone };
@@ -53,6 +54,7 @@ public:
     game::AttackType AttackType() const { return _attackType; }
     game::WeaponAnimationType WeaponAnimationType() const { return _weaponAnimationType; }
     WeaponProjectileType ProjectileType() const { return _projectileType; }
+    Template<Projectile> BulletPrefab() const { return _bulletPrefab; }
     const game::LightningBoltData& LightningBoltData() const { return _lightningBoltData; }
     float AttackRadius() const { return _attackRadius; }
     float AttackAngle() const { return _attackAngle; }
@@ -75,6 +77,7 @@ private:
     WeaponProjectileType _projectileType = WeaponProjectileType::None;
     bool _withBullet = false;  ///< A note for designers.
     Ref<Object> _shotPoint;
+    Template<Projectile> _bulletPrefab;
     game::LightningBoltData _lightningBoltData;
     std::vector<CustomEffectData> _startAttackEffectDatas;
     std::vector<CustomEffectData> _attackEventEffectDatas;

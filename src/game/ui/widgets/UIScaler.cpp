@@ -1,7 +1,9 @@
 #include "game/ui/widgets/UIScaler.h"
 
 #include "engine/scene/SceneFields.h"
+#include "game/battle/player/Player.h"
 #include "game/framework/Helper.h"
+#include "game/startup/GameController.h"
 
 namespace game {
 
@@ -14,6 +16,10 @@ void UIScaler::Describe(Fields& fields) {
     fields.Add("_maxDistance", _maxDistance);
     fields.Require("_scaleTarget", _scaleTarget);
     fields.Add("_endPoint", _endPoint);
+}
+
+void UIScaler::FollowPlayer() {
+    if (GameController::IsAwake()) UpdateScale(GameController::Instance().Player().WorldPosition());
 }
 
 void UIScaler::UpdateScale(Vec3 playerPosition) {

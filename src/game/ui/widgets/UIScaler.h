@@ -16,6 +16,10 @@ public:
     void UpdateScale(Vec3 playerPosition);
 
 private:
+    void OnEnable() override { FollowPlayer(); }
+    void Update(float /*delta*/) override { FollowPlayer(); }
+    void FollowPlayer();
+
     Vec3 _minScale{1};        ///< At `_minDistance` and nearer.
     Vec3 _maxScale{1};        ///< At `_maxDistance` and farther.
     float _minDistance = 10;  ///< Both limits are squared distances.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "game/battle/ai/PatrolPath.h"
+#include "game/framework/Singleton.h"
+
+namespace game {
+
+/// What an arena scene offers to the map that is loaded on top of it.
+class Arena : public Singleton<Arena> {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init() {}
+
+    const std::vector<Ref<Object>>& BossSpawnPoints() const { return _bossSpawnPoints; }
+    const Ref<Object>& BossHealthBarPoint() const { return _bossHealthBarPoint; }
+    const PatrolPathDatas& BossPatrolPathDatas() const { return _bossPatrolPathDatas; }
+
+private:
+    std::vector<Ref<Object>> _bossSpawnPoints;
+    Ref<Object> _bossHealthBarPoint;
+    PatrolPathDatas _bossPatrolPathDatas;
+};
+
+}  // namespace game

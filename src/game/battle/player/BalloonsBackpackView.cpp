@@ -1,0 +1,30 @@
+#include "game/battle/player/BalloonsBackpackView.h"
+
+#include "engine/scene/SceneFields.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/save/GameState.h"
+#include "game/settings/Facade.h"
+
+namespace game {
+
+REGISTER_KIND(BalloonsBackpackView);
+
+void BalloonsBackpackView::Describe(Fields& fields) {
+    fields.Add("_balloonStacks", _balloonStacks);
+    fields.Add("_scaleTime", _scaleTime);
+}
+
+void BalloonsBackpackView::OnCreate() {
+    for (const BalloonStackViewData& stack : _balloonStacks) _views.emplace_back().Init(stack, _scaleTime);
+    Refresh();
+    Listen(InventoryManager::OnPlayerBalloonsChanged(), [this] { Refresh(); });
+}
+
+void BalloonsBackpackView::Refresh() {
+    const std::vector<std::string>& carried = Facade::State().InventoryState.PlayerBalloonsItems;
+    for (std::size_t index = 0; index < _views.size(); ++index) {
+        _views[index].TrySet(index < carried.size() ? carried[index] : "");
+    }
+}
+
+}  // namespace game
