@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/battle/enemies/MatchInfoController.h"
 #include "game/save/GameStateManager.h"
 #include "game/settings/AssetsManager.h"
 #include "game/settings/GeneralSettings.h"
@@ -38,6 +39,10 @@ const AnalyticsSettingsAsset& Facade::AnalyticsSettings() {
 
 const GeneralPrefabSettings& Facade::PrefabSettings() {
     return Required(AssetsManager::GeneralPrefabSettings(), AssetsManager::GeneralPrefabSettingsPath);
+}
+
+MatchInfoController& Facade::MatchInfoController() {
+    return game::MatchInfoController::Instance();
 }
 
 }  // namespace game

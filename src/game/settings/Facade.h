@@ -4,6 +4,7 @@
 
 namespace game {
 
+class MatchInfoController;
 struct AdsSettingsAsset;
 struct AnalyticsSettingsAsset;
 struct GameState;
@@ -18,6 +19,7 @@ public:
     static const AdsSettingsAsset& AdsSettings();
     static const AnalyticsSettingsAsset& AnalyticsSettings();
     static const GeneralPrefabSettings& PrefabSettings();
+    static game::MatchInfoController& MatchInfoController();
 };
 
 }  // namespace game

@@ -82,6 +82,7 @@ void GeneralSettings::Describe(Fields& fields) {
     fields.Add("BallonsItemAssets", BallonsItemAssets);
     fields.Add("MaxBalloonCapacity", MaxBalloonCapacity);
     fields.Add("KillClonesRewardDatas", KillClonesRewardDatas);
+    fields.Add("ItemToCloneDatas", ItemToCloneDatas);
     fields.Add("ShowPremiumButtonPercent", ShowPremiumButtonPercent);
     fields.Add("ShowPremiumButtonPercentDelta", ShowPremiumButtonPercentDelta);
     fields.Add("PremiumButtonReloadTime", PremiumButtonReloadTime);
@@ -118,6 +119,19 @@ int GeneralSettings::GetMaxCloneCount(CloneTargetType cloneTargetType) const {
 
 bool GeneralSettings::IsBalloonAsset(std::string_view itemId) const {
     return ItemExtensions::TryFind(BallonsItemAssets, itemId) != nullptr;
+}
+
+const ItemToCloneData* GeneralSettings::GetItemCloneToData(std::string_view id) const {
+    const auto found = std::ranges::find_if(
+        ItemToCloneDatas, [&](const ItemToCloneData& data) { return data.ItemAsset && data.ItemAsset->Id == id; });
+    if (found != ItemToCloneDatas.end()) return &*found;
+    Log::Error("Not found ItemToCloneData with asset = {}", id);
+    return nullptr;
+}
+
+int GeneralSettings::GetItemToCloneDataPriority(std::string_view id) const {
+    const ItemToCloneData* data = GetItemCloneToData(id);
+    return data ? data->Priority : 0;
 }
 
 }  // namespace game

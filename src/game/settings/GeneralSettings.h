@@ -8,6 +8,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/Colour.h"
+#include "game/battle/clones/ItemToCloneData.h"
 #include "game/battle/equipment/TriggerAnimationData.h"
 #include "game/battle/units/CloneSide.h"
 #include "game/battle/units/CloneTargetType.h"
@@ -47,6 +48,10 @@ struct GeneralSettings : Asset {
     double GetSideMoney(CloneSide side) const;
     int GetMaxCloneCount(CloneTargetType cloneTargetType) const;
     bool IsBalloonAsset(std::string_view itemId) const;
+
+    /// Null, with a logged error, for an item that makes no clone.
+    const ItemToCloneData* GetItemCloneToData(std::string_view id) const;
+    int GetItemToCloneDataPriority(std::string_view id) const;
 
     bool IsAdditionalDebugging = false;
     std::vector<ItemInstance> StartItems;
@@ -103,6 +108,7 @@ struct GeneralSettings : Asset {
     std::vector<const ItemAsset*> BallonsItemAssets;
     int MaxBalloonCapacity = 3;
     std::vector<std::shared_ptr<RewardData>> KillClonesRewardDatas;  ///< Given at each kill by the player's side.
+    std::vector<ItemToCloneData> ItemToCloneDatas;
     std::vector<float> ShowPremiumButtonPercent;
     float ShowPremiumButtonPercentDelta = 1;
     float PremiumButtonReloadTime = 30;

@@ -1,0 +1,66 @@
+#include "game/battle/abilities/PursueEnemyAbility.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/SceneFields.h"
+#include "game/battle/ai/AbilityUnitData.h"
+#include "game/battle/ai/MoveAgent.h"
+#include "game/framework/Helper.h"
+
+namespace game {
+
+REGISTER_KIND(PursueEnemyAbilityData);
+
+void PursueEnemyAbilityData::Describe(Fields& fields) {
+    WalkingAbilityData::Describe(fields);
+    fields.Add("AdditionalSpeed", AdditionalSpeed);
+    fields.Add("AdditionalView", AdditionalView);
+}
+
+std::unique_ptr<Ability> PursueEnemyAbilityData::CreateImplementation(AbilityUnitAI& ai) const {
+    return std::make_unique<PursueEnemyAbility>(ai, *this);
+}
+
+void PursueEnemyAbility::Prepare() {
+    ChasingAbility::Prepare();
+    Helper::SafeSetActive(_data.AdditionalView, false);
+}
+
+bool PursueEnemyAbility::IsAvailable() {
+    return IsAlive() && EnemyData().HasEnemy();
+}
+
+bool PursueEnemyAbility::IsPlay() {
+    return IsAvailable() && !Data().IsNearEnemy();
+}
+
+void PursueEnemyAbility::Play() {
+    StartRunning();
+    Helper::SafeSetActive(_data.AdditionalView, true);
+    AddSpeed(_data.AdditionalSpeed);
+    _needResetSpeed = true;
+    UpdatePosition();
+}
+
+void PursueEnemyAbility::UpdatePosition() {
+    if (!EnemyData().HasEnemy()) return;
+    if (Data().IsNearEnemy()) {
+        Halt();
+    } else {
+        RunTo(EnemyData().Enemy()->PositionHolder().GetAttackPosition(Agent().GetPosition()));
+    }
+}
+
+void PursueEnemyAbility::Clear(bool onDestroy) {
+    if (onDestroy) return;
+    Helper::SafeSetActive(_data.AdditionalView, false);
+    if (_needResetSpeed) AddSpeed(-_data.AdditionalSpeed);
+    _needResetSpeed = false;
+    Agent().StopMove();
+}
+
+void PursueEnemyAbility::AddSpeed(float speed) const {
+    NavAgent& agent = Agent().Agent();
+    agent.SetSpeed(agent.Speed() + speed);
+}
+
+}  // namespace game

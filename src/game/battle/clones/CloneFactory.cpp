@@ -1,0 +1,167 @@
+#include "game/battle/clones/CloneFactory.h"
+
+#include <stdexcept>
+
+#include "game/battle/clones/Clone.h"
+#include "game/battle/clones/CloneCharacteristicsData.h"
+#include "game/battle/clones/ItemToCloneData.h"
+#include "game/battle/enemies/EnemySpawnHolder.h"
+#include "game/settings/Facade.h"
+#include "game/settings/GeneralPrefabSettings.h"
+#include "game/ui/hud/HealthBar.h"
+#include "game/ui/hud/PickUpCounter.h"
+#include "game/ui/hud/ResourceCounter.h"
+
+namespace game {
+
+namespace {
+
+/// Throws when the canvas holds no such widget.
+template <class Widget>
+Widget& WidgetOn(const Object& canvas) {
+    return *Ref<Widget>(canvas.GetInChildren<Widget>(Include::Inactive));
+}
+
+HealthBar& CreateBar(Template<> prefab, Object* point, bool hideWithoutDamage, bool isWorldCanvas,
+                     Ref<Object>& canvas) {
+    canvas = prefab.Instantiate();
+    auto& bar = WidgetOn<HealthBar>(*canvas);
+    bar.Init(point, hideWithoutDamage, isWorldCanvas);
+    return bar;
+}
+
+template <class Counter>
+Counter& CreateCounter(Template<> prefab, Object* point) {
+    auto& counter = WidgetOn<Counter>(prefab.Instantiate());
+    counter.Init(point);
+    return counter;
+}
+
+template <class Recipe>
+std::shared_ptr<Recipe> CreateRecipe(Template<Clone> prefab, CloneSide side, CloneTargetType targetType,
+                                     Ref<Object> spawnPoint, Ref<ParticleEmitter> spawnEffect,
+                                     TeleportDestinationType destination = TeleportDestinationType::Base) {
+    auto recipe = std::make_shared<Recipe>();
+    recipe->Prefab = prefab;
+    recipe->CloneSide = side;
+    recipe->CloneTargetType = targetType;
+    recipe->SpawnPoint = spawnPoint;
+    recipe->SpawnEffect = spawnEffect;
+    recipe->TeleportDestinationType = destination;
+    return recipe;
+}
+
+}  // namespace
+
+Clone& CloneFactory::CreateClone(const SpawnCloneData& data, bool isLeader) {
+    const Template<Armor> armor = data.GetArmor();
+    if (!armor) throw std::logic_error("A clone's recipe has no armour");
+
+    Clone& clone = data.Prefab.Instantiate(data.SpawnPoint->Position(), data.SpawnPoint->Rotation());
+    clone.Init(data.CloneSide, data.CloneTargetType, armor, data.GetWeapons(), data.TeleportDestinationType, isLeader,
+               data.GetKillRewardSum(), data.GetItemsPerReward(), data.GetBaseForceDamages());
+    Health& health = clone.Data()->Health();
+    health.SetBaseMaxHp(data.GetMaxHp());
+    health.RespawnWithMaxHp();
+    if (const std::optional<Vec3> scale = data.GetNewScale()) clone.Owner().SetLocalScale(*scale);
+    clone.PostInit();
+    return clone;
+}
+
+HealthBar& CloneFactory::CreateHealthBar(Object* followPoint, Ref<Object>& canvas) {
+    return CreateBar(Facade::PrefabSettings().HealthBarCanvasPrefab, followPoint, false, false, canvas);
+}
+
+HealthBar& CloneFactory::CreateEnemyHealthBar(Object* followPoint, bool hideWithoutDamage, Ref<Object>& canvas) {
+    return CreateBar(Facade::PrefabSettings().EnemyHealthBarCanvasPrefab, followPoint, hideWithoutDamage, false, canvas);
+}
+
+HealthBar& CloneFactory::CreateDroneHealthBar(Object* followPoint, bool hideWithoutDamage, Ref<Object>& canvas) {
+    return CreateBar(Facade::PrefabSettings().DroneHealthBarCanvasPrefab, followPoint, hideWithoutDamage, false, canvas);
+}
+
+HealthBar& CloneFactory::CreateBossHealthBar(Object* spawnPoint, Ref<Object>& canvas) {
+    return CreateBar(Facade::PrefabSettings().BossHealthBarCanvasPrefab, spawnPoint, false, true, canvas);
+}
+
+ResourceCounter& CloneFactory::CreateResourceCounter(Object* followPoint) {
+    return CreateCounter<ResourceCounter>(Facade::PrefabSettings().ResourceCounterCanvasPrefab, followPoint);
+}
+
+PickUpCounter& CloneFactory::CreatePickUpCounter(Object* followPoint) {
+    return CreateCounter<PickUpCounter>(Facade::PrefabSettings().PickUpCounterCanvasPrefab, followPoint);
+}
+
+Object& CloneFactory::CreateRobotConeGameObject(const UnitData& unitData, Template<> prefab) {
+    Object& unit = unitData.PositionHolder().GetTransform();
+    return prefab.Instantiate(unit.Position(), unit.Rotation(), &unit);
+}
+
+std::shared_ptr<ConstantSpawnCloneData> CloneFactory::CreateConstantSpawnCloneData(
+    const CloneCharacteristicsData& characteristics, Ref<Object> spawnPoint, Ref<ParticleEmitter> spawnEffect,
+    float defaultSpawnTime, float firstSpawnTime, ForcedDamages forceBaseDamages, TeleportDestinationType destination) {
+    return CreateConstantSpawnCloneData(
+        characteristics.Prefab, characteristics.Side, characteristics.TargetType, spawnPoint, spawnEffect,
+        characteristics.Armor, characteristics.MaxHp, characteristics.Weapons, defaultSpawnTime, firstSpawnTime,
+        characteristics.KillRewardSum, characteristics.ItemsPerReward, std::move(forceBaseDamages), destination);
+}
+
+std::shared_ptr<ConstantSpawnCloneData> CloneFactory::CreateConstantSpawnCloneData(
+    Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+    Ref<ParticleEmitter> spawnEffect, Template<Armor> armor, float maxHp, WeaponTemplates weapons,
+    float defaultSpawnTime, float firstSpawnTime, double killRewardSum, int itemsPerReward,
+    ForcedDamages forceBaseDamages, TeleportDestinationType destination) {
+    auto recipe = CreateRecipe<ConstantSpawnCloneData>(prefab, side, targetType, spawnPoint, spawnEffect, destination);
+    recipe->Armor = armor;
+    recipe->MaxHp = maxHp;
+    recipe->Weapons = std::move(weapons);
+    recipe->ForceBaseDamages = std::move(forceBaseDamages);
+    recipe->DefaultSpawnTime = defaultSpawnTime;
+    recipe->FirstSpawnTime = firstSpawnTime;
+    recipe->KillRewardSum = killRewardSum;
+    recipe->ItemsPerReward = itemsPerReward;
+    return recipe;
+}
+
+std::shared_ptr<PlayerSpawnCloneData> CloneFactory::CreatePlayerSpawnCloneData(
+    Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+    Ref<ParticleEmitter> spawnEffect, float defaultSpawnTime, float firstSpawnTime) {
+    auto recipe = CreateRecipe<PlayerSpawnCloneData>(prefab, side, targetType, spawnPoint, spawnEffect);
+    recipe->DefaultSpawnTime = defaultSpawnTime;
+    recipe->FirstSpawnTime = firstSpawnTime;
+    return recipe;
+}
+
+std::shared_ptr<SpawnCloneByItemData> CloneFactory::CreateSpawnCloneByItemData(
+    const ItemToCloneData* itemToCloneData, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+    Ref<ParticleEmitter> spawnEffect) {
+    const Template<Clone> prefab = itemToCloneData ? itemToCloneData->Prefab : Template<Clone>();
+    return CreateRecipe<SpawnCloneByItemData>(prefab, side, targetType, spawnPoint, spawnEffect);
+}
+
+std::shared_ptr<SpawnCloneByTriggerData> CloneFactory::CreateSpawnCloneByTriggerData(
+    Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+    Ref<ParticleEmitter> spawnEffect, std::function<Template<Armor>()> getArmorFunc, float maxHp,
+    std::function<WeaponTemplates()> getWeaponsFunc, float defaultSpawnTime, float firstSpawnTime,
+    ForcedDamages forceBaseDamages, std::optional<Vec3> newScale, TeleportDestinationType destination) {
+    auto recipe = CreateRecipe<SpawnCloneByTriggerData>(prefab, side, targetType, spawnPoint, spawnEffect, destination);
+    recipe->GetArmorFunc = std::move(getArmorFunc);
+    recipe->MaxHp = maxHp;
+    recipe->GetWeaponsFunc = std::move(getWeaponsFunc);
+    recipe->ForceBaseDamages = std::move(forceBaseDamages);
+    recipe->DefaultSpawnTime = defaultSpawnTime;
+    recipe->FirstSpawnTime = firstSpawnTime;
+    recipe->NewScale = newScale;
+    return recipe;
+}
+
+std::shared_ptr<EnemySpawnCloneData> CloneFactory::CreateEnemySpawnCloneData(EnemySpawnHolder& enemySpawnHolder,
+                                                                             CloneSide side) {
+    const EnemySpawnHolderData& data = enemySpawnHolder.Data;
+    auto recipe = CreateRecipe<EnemySpawnCloneData>(data.Prefab, side, data.CloneTargetType,
+                                                    enemySpawnHolder.SpawnPoint, enemySpawnHolder.SpawnEffect);
+    recipe->EnemySpawnHolder = enemySpawnHolder;
+    return recipe;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "game/battle/clones/SpawnCloneData.h"
+
+namespace game {
+
+class HealthBar;
+class PickUpCounter;
+class ResourceCounter;
+class UnitData;
+struct CloneCharacteristicsData;
+
+/// Makes the units of the battle, what follows them about, and the recipes for clones.
+class CloneFactory {
+public:
+    /// At full health, registered and already thinking. Throws, and makes nothing, when the recipe has no armour.
+    static Clone& CreateClone(const SpawnCloneData& data, bool isLeader = false);
+
+    // Each bar is on a root canvas of its own, which is handed back for its owner to destroy.
+    static HealthBar& CreateHealthBar(Object* followPoint, Ref<Object>& canvas);
+    static HealthBar& CreateEnemyHealthBar(Object* followPoint, bool hideWithoutDamage, Ref<Object>& canvas);
+    static HealthBar& CreateDroneHealthBar(Object* followPoint, bool hideWithoutDamage, Ref<Object>& canvas);
+    static HealthBar& CreateBossHealthBar(Object* spawnPoint, Ref<Object>& canvas);
+
+    static ResourceCounter& CreateResourceCounter(Object* followPoint);
+    static PickUpCounter& CreatePickUpCounter(Object* followPoint);
+
+    /// A child of the unit, where it stands and facing its way.
+    static Object& CreateRobotConeGameObject(const UnitData& unitData, Template<> prefab);
+
+    static std::shared_ptr<ConstantSpawnCloneData> CreateConstantSpawnCloneData(
+        const CloneCharacteristicsData& characteristics, Ref<Object> spawnPoint, Ref<ParticleEmitter> spawnEffect,
+        float defaultSpawnTime, float firstSpawnTime, ForcedDamages forceBaseDamages,
+        TeleportDestinationType destination);
+
+    static std::shared_ptr<ConstantSpawnCloneData> CreateConstantSpawnCloneData(
+        Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+        Ref<ParticleEmitter> spawnEffect, Template<Armor> armor, float maxHp, WeaponTemplates weapons,
+        float defaultSpawnTime, float firstSpawnTime, double killRewardSum, int itemsPerReward,
+        ForcedDamages forceBaseDamages, TeleportDestinationType destination);
+
+    static std::shared_ptr<PlayerSpawnCloneData> CreatePlayerSpawnCloneData(
+        Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+        Ref<ParticleEmitter> spawnEffect, float defaultSpawnTime, float firstSpawnTime);
+
+    /// It takes only the entry's template, if there is an entry; its owner puts the entry itself in.
+    static std::shared_ptr<SpawnCloneByItemData> CreateSpawnCloneByItemData(
+        const ItemToCloneData* itemToCloneData, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+        Ref<ParticleEmitter> spawnEffect);
+
+    static std::shared_ptr<SpawnCloneByTriggerData> CreateSpawnCloneByTriggerData(
+        Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
+        Ref<ParticleEmitter> spawnEffect, std::function<Template<Armor>()> getArmorFunc, float maxHp,
+        std::function<WeaponTemplates()> getWeaponsFunc, float defaultSpawnTime, float firstSpawnTime,
+        ForcedDamages forceBaseDamages, std::optional<Vec3> newScale, TeleportDestinationType destination);
+
+    static std::shared_ptr<EnemySpawnCloneData> CreateEnemySpawnCloneData(EnemySpawnHolder& enemySpawnHolder,
+                                                                          CloneSide side);
+};
+
+}  // namespace game
