@@ -4,6 +4,10 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/RateUsController.h"
 #include "game/base/teleports/Arena.h"
+#include "game/battle/enemies/EnemyBrainController.h"
+#include "game/battle/enemies/EnemyViewsController.h"
+#include "game/battle/enemies/MatchInfoController.h"
+#include "game/battle/enemies/StartMatchController.h"
 #include "game/battle/equipment/UpgradeController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/units/CloneController.h"
@@ -25,12 +29,18 @@ REGISTER_KIND(GameController);
 void GameController::Describe(Fields& fields) {
     fields.Require("_playerSpawnPoint", _playerSpawnPoint);
     fields.Require("_player", _player);
+    fields.Add("_enemyDatas", _enemyDatas);
 }
 
 void GameController::OnCreate() {
     BecomeInstance();
+    Prepare();
     Init();
     PostInit();
+}
+
+void GameController::Prepare() {
+    StartMatchController::Instance().Prepare();
 }
 
 void GameController::Init() {
@@ -38,12 +48,16 @@ void GameController::Init() {
     UIFactory::Instance().Init();
     Arena::Instance().Init();
     services::Services::Current().names->Initialise();
+    MatchInfoController::Instance().Init();
+    EnemyViewsController::Instance().Init();
     UpgradeController::Instance().Init();
     CloneController::Instance().Init();
     _player->Init();
     CameraController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();
+    StartMatchController::Instance().Init();
+    EnemyBrainController::Instance().Init();
     RateUsController::Instance().Init();
     AdsController::Instance().AdsBannerLogic().TryShowBanner();
     AutoPickUpItemManager::Init();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/battle/enemies/EnemySideData.h"
 #include "game/framework/IDoUpdate.h"
 #include "game/framework/Singleton.h"
 
@@ -15,6 +16,7 @@ class GameController : public Singleton<GameController> {
 public:
     void Describe(Fields& fields) override;
 
+    void Prepare();
     void Init();
 
     /// Releases what has queued for late initialisation.
@@ -26,6 +28,7 @@ public:
 
     Object& PlayerSpawnPoint() const { return *_playerSpawnPoint; }
     game::Player& Player() const { return *_player; }
+    const std::vector<EnemySideData>& EnemyDatas() const { return _enemyDatas; }
 
 private:
     void OnCreate() override;
@@ -34,6 +37,7 @@ private:
 
     Ref<Object> _playerSpawnPoint;
     Ref<game::Player> _player;
+    std::vector<EnemySideData> _enemyDatas;
     std::vector<Ref<IDoUpdate>> _doUpdateObjects;
 };
 

@@ -39,8 +39,7 @@ TEST_F(Character, HasEveryPartThatItsClipsMove) {
 
 TEST_F(Character, EveryAttackOfACloneHitsAndEnds) {
     for (const std::string state : {"Attack", "RangeAttack", "Mine"}) {
-        animator.SetBool("IsRangeIdle", state == "RangeAttack");
-        animator.SetTrigger(state == "Mine" ? "Mine" : "Attack");
+        animator.SetTrigger(state);
         Run(1);
         EXPECT_EQ(animator.CurrentState(), state);
         EXPECT_THAT(Run(60), ElementsAre("AttackAnim", "EndAttackAnim"));

@@ -6,6 +6,8 @@
 #include "game/battle/damage/DamageManager.h"
 #include "game/battle/equipment/Weapon.h"
 #include "game/battle/equipment/WeaponsHolder.h"
+#include "game/battle/projectiles/Projectile.h"
+#include "game/battle/projectiles/ProjectileFactory.h"
 #include "game/framework/TransformRotator.h"
 
 namespace game {
@@ -53,7 +55,8 @@ void AttackAbility::OnAttackAnim() const {
     const Weapon& weapon = *unit->WeaponsHolder()->CurrentWeapon();
     if (weapon.ProjectileType() == WeaponProjectileType::Bullet) {
         weapon.PlayStartAttackEffect();
-        //BULLET
+        ProjectileFactory::CreateProjectile(weapon.BulletPrefab(), weapon, *enemy)
+            .StartMovement(unit, enemy, enemy->IsPlayer());
     } else if (enemy->IsPlayer()) {
         DamageManager::ShowDamageNumber(*enemy, unit->Damage());
         DamageManager::Damage(unit, enemy, unit->HitEffectData);

@@ -18,7 +18,8 @@ struct CollectPickUpItemAbilityData : WalkingAbilityData {
 /// Goes for the nearest drop on the arena, which is then lost to the player.
 class CollectPickUpItemAbility : public ChasingAbility {
 public:
-    CollectPickUpItemAbility(AbilityUnitAI& context, const CollectPickUpItemAbilityData& data) : ChasingAbility(context, data), _data(data) {}
+    CollectPickUpItemAbility(AbilityUnitAI& context, const CollectPickUpItemAbilityData& data)
+        : ChasingAbility(context, data), _data(data) {}
 
     /// Keeps the item that it finds.
     bool IsAvailable() override { return IsAlive() && TryFindItem(); }

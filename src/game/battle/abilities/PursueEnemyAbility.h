@@ -16,7 +16,8 @@ struct PursueEnemyAbilityData : WalkingAbilityData {
 /// Runs at the enemy until it is within reach of the weapon.
 class PursueEnemyAbility : public ChasingAbility {
 public:
-    PursueEnemyAbility(AbilityUnitAI& context, const PursueEnemyAbilityData& data) : ChasingAbility(context, data), _data(data) {}
+    PursueEnemyAbility(AbilityUnitAI& context, const PursueEnemyAbilityData& data)
+        : ChasingAbility(context, data), _data(data) {}
 
     void Prepare() override;
     bool IsAvailable() override;

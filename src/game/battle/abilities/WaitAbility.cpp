@@ -1,6 +1,7 @@
 #include "game/battle/abilities/WaitAbility.h"
 
 #include "engine/content/Fields.h"
+#include "game/battle/player/Player.h"
 #include "game/startup/GameController.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void WaitAbility::Play() {
 
 void WaitAbility::DoUpdate(float delta) {
     _waitTimeLogic.TryUpdateWait(delta);
-    //PLAYER
+    TurnTo(GameController::Instance().Player().Position());
 }
 
 }  // namespace game

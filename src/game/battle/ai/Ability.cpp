@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "game/battle/ai/AbilityUnitAI.h"
 #include "game/battle/ai/AbilityUnitData.h"
+#include "game/framework/TransformExtensions.h"
+#include "game/framework/TransformRotator.h"
 
 namespace game {
 
@@ -22,6 +24,19 @@ IAbilityUnitData& Ability::Data() const {
 
 AbstractEnemyData& Ability::EnemyData() const {
     return Data().EnemyData();
+}
+
+bool Ability::IsAlive() const {
+    return !Data().Health().IsDie();
+}
+
+void Ability::SetTrigger(std::string_view name) const {
+    Data().AnimatorHolder().SetTrigger(name);
+}
+
+void Ability::TurnTo(Vec3 point) const {
+    const auto rotation = TransformExtensions::TryGetTargetRotation(Data().PositionHolder().GetTransform(), point);
+    if (rotation) Data().TransformRotator().SetRotation(*rotation);
 }
 
 }  // namespace game

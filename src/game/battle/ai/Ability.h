@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/content/Kind.h"
+#include "engine/core/Math.h"
 #include "game/framework/Prelude.h"
 
 namespace game {
@@ -42,6 +44,11 @@ public:
 protected:
     IAbilityUnitData& Data() const;
     AbstractEnemyData& EnemyData() const;
+    bool IsAlive() const;
+    void SetTrigger(std::string_view name) const;
+
+    /// Starts the unit's turn toward the point.
+    void TurnTo(Vec3 point) const;
 
     AbilityUnitAI& _context;
     float _cooldown = 0;  ///< Seconds; they pass whether it runs or not.

@@ -8,6 +8,7 @@ namespace game {
 
 class MoveAgent;
 class PatrolPath;
+class PickUpCollectorData;
 class TransformRotator;
 
 /// What an ability may ask of its unit, beyond what every unit has.
@@ -33,6 +34,7 @@ public:
 
     /// Null when its side has no path.
     virtual PatrolPath* Path() = 0;
+    virtual const std::shared_ptr<game::PickUpCollectorData>& PickUpCollectorData() = 0;
 };
 
 /// What the records of all units that think for themselves have in common.

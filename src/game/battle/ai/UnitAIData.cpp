@@ -2,6 +2,7 @@
 
 #include "game/battle/ai/MoveAgent.h"
 #include "game/battle/units/CloneController.h"
+#include "game/economy/pickups/PickUpCollectorData.h"
 
 namespace game {
 
@@ -23,6 +24,14 @@ PatrolPath* UnitAIData::Path() {
         if (_path) _path->Select();
     }
     return _path ? &*_path : nullptr;
+}
+
+const std::shared_ptr<PickUpCollectorData>& UnitAIData::PickUpCollectorData() {
+    if (!_pickUpCollectorData) {
+        _pickUpCollectorData = std::make_shared<game::PickUpCollectorData>([this] { return CheckIsDie(); },
+                                                                           &_pickUpCollector.emplace(CenterPoint()));
+    }
+    return _pickUpCollectorData;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/battle/ai/AbilityUnitData.h"
 #include "game/battle/ai/PatrolPath.h"
+#include "game/economy/pickups/ClonePickUpCollector.h"
 
 namespace game {
 
@@ -23,9 +24,14 @@ public:
     /// Taken on first use, and kept for life.
     PatrolPath* Path() override;
 
+    /// Made on first use.
+    const std::shared_ptr<game::PickUpCollectorData>& PickUpCollectorData() override;
+
 private:
     Ref<game::MoveAgent> _moveAgent;
     std::optional<PatrolPath> _path;
+    std::optional<ClonePickUpCollector> _pickUpCollector;
+    std::shared_ptr<game::PickUpCollectorData> _pickUpCollectorData;
 };
 
 }  // namespace game

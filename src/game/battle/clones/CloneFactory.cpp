@@ -73,11 +73,13 @@ HealthBar& CloneFactory::CreateHealthBar(Object* followPoint, Ref<Object>& canva
 }
 
 HealthBar& CloneFactory::CreateEnemyHealthBar(Object* followPoint, bool hideWithoutDamage, Ref<Object>& canvas) {
-    return CreateBar(Facade::PrefabSettings().EnemyHealthBarCanvasPrefab, followPoint, hideWithoutDamage, false, canvas);
+    return CreateBar(Facade::PrefabSettings().EnemyHealthBarCanvasPrefab, followPoint, hideWithoutDamage, false,
+                     canvas);
 }
 
 HealthBar& CloneFactory::CreateDroneHealthBar(Object* followPoint, bool hideWithoutDamage, Ref<Object>& canvas) {
-    return CreateBar(Facade::PrefabSettings().DroneHealthBarCanvasPrefab, followPoint, hideWithoutDamage, false, canvas);
+    return CreateBar(Facade::PrefabSettings().DroneHealthBarCanvasPrefab, followPoint, hideWithoutDamage, false,
+                     canvas);
 }
 
 HealthBar& CloneFactory::CreateBossHealthBar(Object* spawnPoint, Ref<Object>& canvas) {
@@ -132,9 +134,11 @@ std::shared_ptr<PlayerSpawnCloneData> CloneFactory::CreatePlayerSpawnCloneData(
     return recipe;
 }
 
-std::shared_ptr<SpawnCloneByItemData> CloneFactory::CreateSpawnCloneByItemData(
-    const ItemToCloneData* itemToCloneData, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
-    Ref<ParticleEmitter> spawnEffect) {
+std::shared_ptr<SpawnCloneByItemData> CloneFactory::CreateSpawnCloneByItemData(const ItemToCloneData* itemToCloneData,
+                                                                               CloneSide side,
+                                                                               CloneTargetType targetType,
+                                                                               Ref<Object> spawnPoint,
+                                                                               Ref<ParticleEmitter> spawnEffect) {
     const Template<Clone> prefab = itemToCloneData ? itemToCloneData->Prefab : Template<Clone>();
     return CreateRecipe<SpawnCloneByItemData>(prefab, side, targetType, spawnPoint, spawnEffect);
 }

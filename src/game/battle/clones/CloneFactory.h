@@ -46,9 +46,10 @@ public:
         Ref<ParticleEmitter> spawnEffect, float defaultSpawnTime, float firstSpawnTime);
 
     /// It takes only the entry's template, if there is an entry; its owner puts the entry itself in.
-    static std::shared_ptr<SpawnCloneByItemData> CreateSpawnCloneByItemData(
-        const ItemToCloneData* itemToCloneData, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,
-        Ref<ParticleEmitter> spawnEffect);
+    static std::shared_ptr<SpawnCloneByItemData> CreateSpawnCloneByItemData(const ItemToCloneData* itemToCloneData,
+                                                                            CloneSide side, CloneTargetType targetType,
+                                                                            Ref<Object> spawnPoint,
+                                                                            Ref<ParticleEmitter> spawnEffect);
 
     static std::shared_ptr<SpawnCloneByTriggerData> CreateSpawnCloneByTriggerData(
         Template<Clone> prefab, CloneSide side, CloneTargetType targetType, Ref<Object> spawnPoint,

@@ -49,7 +49,7 @@ void SpawnCloneLogic::StartSpawn(bool isForce) {
 
 Routine SpawnCloneLogic::SpawnAfterEffect(Ref<SpawnCloneLogic> logic) {
     logic->_isDuringSpawn = true;
-    //MORPH
+
     if (logic) logic->Spawn();
     co_return;
 }

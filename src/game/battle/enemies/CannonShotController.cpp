@@ -1,6 +1,8 @@
 #include "game/battle/enemies/CannonShotController.h"
 
 #include "engine/scene/SceneFields.h"
+#include "game/battle/player/CameraShaker.h"
+#include "game/scene/CameraController.h"
 #include "game/scene/EffectController.h"
 
 namespace game {
@@ -19,7 +21,7 @@ Task CannonShotController::Play(CloneSide fromSide, float damage) {
 
 Routine CannonShotController::Shoot(DamageInfo damageInfo) {
     _isDuringShot = true;
-    //SHAKE
+    CameraController::Instance().CameraShaker().Shake();
     co_await Seconds(_aoeEffectDelay);
     for (const AoeEffectData& data : _aoeDatas) StartRoutine(ShowEffect(data));
     co_await Seconds(_shotAfterEffectDelay);

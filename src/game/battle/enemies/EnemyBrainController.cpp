@@ -31,7 +31,7 @@ void EnemyBrainController::Init() {
     }
     CreateBrains();
     _spawnCloneLeaderLogic.Init(_spawnCloneLeadersData, _brains);
-    //BOSS
+
     _isInit = true;
 }
 

@@ -16,9 +16,7 @@ void EnemySpawner::Describe(Fields& fields) {
     fields.Require("_cloneSpawnPoint", _cloneSpawnPoint);
 }
 
-void EnemySpawner::OnCreate() {
-    //QUEST
-}
+void EnemySpawner::OnCreate() {}
 
 void EnemySpawner::AddSlot(const EnemySpawnHolderData& data) {
     EnemySpawnHolder& holder = _enemySpawnHolders.emplace_back(_cloneSpawnPoint, data);

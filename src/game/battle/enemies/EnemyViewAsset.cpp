@@ -1,7 +1,7 @@
 #include "game/battle/enemies/EnemyViewAsset.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneFields.h"
 #include "game/battle/equipment/Armor.h"
 
 namespace game {

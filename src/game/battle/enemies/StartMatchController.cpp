@@ -18,7 +18,7 @@ namespace {
 
 void SetSideActive(const EnemySideData& side, bool isActive) {
     side.Base->SetActive(isActive);
-    side.NameText->Owner().SetActive(isActive);
+    dynamic_cast<Component&>(*side.NameText).Owner().SetActive(isActive);
     side.CloneSideIcon->Owner().SetActive(isActive);
 }
 
@@ -26,7 +26,8 @@ void ShowSide(const EnemySideData& side) {
     side.EnemySpawner->Unlock();
     SetSideActive(side, true);
     side.NameText->SetText(Facade::MatchInfoController().GetEnemyName(side.EnemySpawner->CloneSide()));
-    side.CloneSideIcon->SetSprite(EnemyViewsController::Instance().GetDefaultAvatarIcon(side.EnemySpawner->CloneSide()));
+    side.CloneSideIcon->SetSprite(
+        EnemyViewsController::Instance().GetDefaultAvatarIcon(side.EnemySpawner->CloneSide()));
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void StartMatchController::Prepare() {
 void StartMatchController::Init() {
     const std::vector<EnemySideData>& sides = GameController::Instance().EnemyDatas();
     for (const EnemySideData& side : sides) SetSideActive(side, false);
-    //BOSS
+
     for (const EnemySideData& side : sides) ShowSide(side);
 }
 
