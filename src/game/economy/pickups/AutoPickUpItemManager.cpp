@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Launch.h"
+#include "game/battle/player/Player.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/economy/pickups/PickUpCollector.h"
@@ -32,10 +33,6 @@ void OnItemDestroyed(const AbstractPickUpItem& item) {
     }
 }
 
-PickUpCollector* FindPlayerCollector() {
-    return nullptr;
-}
-
 }  // namespace
 
 void AutoPickUpItemManager::Init() {
@@ -53,9 +50,9 @@ void AutoPickUpItemManager::AddItem(AbstractPickUpItem& item) {
 void AutoPickUpItemManager::TryAutoCollectAll() {
     const std::vector<AbstractPickUpItem*> items = PerLaunch<AutoPickUpItems>().Items();
     if (std::ssize(items) < Facade::Settings().StartAutoCollectItemsCount) return;
-    const PickUpCollector* collector = FindPlayerCollector();
-    if (!collector) return;
-    for (AbstractPickUpItem* item : items) item->SetCollector(collector->PickUpCollectorData());
+    if (!GameController::IsAwake()) return;
+    const PickUpCollector& collector = GameController::Instance().Player().Collector();
+    for (AbstractPickUpItem* item : items) item->SetCollector(collector.PickUpCollectorData());
 }
 
 void AutoPickUpItemManager::Clear() {

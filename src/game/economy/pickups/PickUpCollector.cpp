@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneFields.h"
+#include "game/battle/clones/CloneFactory.h"
 #include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/economy/rewards/RewardExtensions.h"
 #include "game/economy/rewards/RewardManager.h"
@@ -21,6 +22,7 @@ void PickUpCollector::Describe(Fields& fields) {
 
 void PickUpCollector::OnCreate() {
     _pickUpCollectorData = std::make_shared<game::PickUpCollectorData>([this] { return !_pickUpPoint; }, this);
+    _pickUpCounter = CloneFactory::CreatePickUpCounter(_resourceCounterPoint.Get());
 }
 
 void PickUpCollector::OnContactEnter(Collider& other) {
@@ -41,7 +43,6 @@ void PickUpCollector::UpdateView(const std::vector<ItemInstance>& items, bool /*
 }
 
 void PickUpCollector::UpdateCounter(const std::vector<ItemInstance>& items) {
-    if (!_pickUpCounter) return;
     for (const ItemInstance& item : items) _pickUpCounter->UpdateCounter(item);
 }
 

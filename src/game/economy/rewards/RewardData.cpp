@@ -1,5 +1,6 @@
 #include "game/economy/rewards/RewardData.h"
 
+#include "game/battle/player/Player.h"
 #include "game/economy/pickups/PickUpCollector.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void RewardData::TryShowCollected(const std::vector<ItemInstance>& items) const 
 
 PickUpCollector* RewardData::FindCollector() const {
     if (!_contextData) return nullptr;
-    return _contextData->Collector.Get();
+    return _contextData->Player ? &_contextData->Player->Collector() : _contextData->Collector.Get();
 }
 
 }  // namespace game
