@@ -19,6 +19,8 @@
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
 #include "game/startup/GameController.h"
+#include "game/base/buildings/BuildingAsset.h"
+#include "game/base/buildings/BuyManager.h"
 
 namespace game {
 
@@ -59,6 +61,7 @@ void Player::Init() {
     InitArmorAndWeaponLogic();
     SetArmorAndWeapon();
     Listen(UpgradeController::Instance().OnUpgrade, [this] { SetArmorAndWeapon(); });
+    Listen(BuyManager::OnBuyBuilding(), [this](const BuildingAsset& asset) { OnBuyBuilding(asset); });
 }
 
 std::shared_ptr<Health> Player::CreateHealth() {
@@ -147,6 +150,10 @@ void Player::EndAttackAnim() {
 void Player::UpdateCollider(bool enabled) {
     Unit::UpdateCollider(enabled);
     _rigidbody->SetKinematic(!enabled);
+}
+
+void Player::OnBuyBuilding(const BuildingAsset& asset) const {
+    if (asset.PlayPlayerBuildingEffect && _buildingCompleteEffect) _buildingCompleteEffect->Play();
 }
 
 void Player::OnDie() {

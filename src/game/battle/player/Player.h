@@ -14,6 +14,7 @@ class Body;
 
 namespace game {
 
+struct BuildingAsset;
 class BalloonsBackpackView;
 class PickUpCollector;
 class PlayerAttack;
@@ -67,6 +68,7 @@ private:
     void PlaceBackpack() const;
     void Play(std::string_view state) const;
 
+    void OnBuyBuilding(const BuildingAsset& asset) const;
     void OnDie();
     void Respawn();
 
