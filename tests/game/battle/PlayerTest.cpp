@@ -1,5 +1,3 @@
-#include "game/battle/player/Player.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
@@ -15,6 +13,7 @@
 #include "game/battle/equipment/UpgradeController.h"
 #include "game/battle/equipment/Weapon.h"
 #include "game/battle/player/CameraShaker.h"
+#include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerChecker.h"
 #include "game/battle/projectiles/LaserBeam.h"
 #include "game/battle/projectiles/Projectile.h"
@@ -59,30 +58,30 @@ struct ModeWindow : BaseUIWindow {
 REGISTER_KIND(ModeWindow);
 
 test::Files Gear() {
-    return {
-        {"Mail.yaml", "{ template: templates/armours/Recruit, Armor: { _hp: 100 } }"},
-        {"Plate.yaml", "{ template: Mail, Armor: { _hp: 200 } }"},
-        {"Mech.yaml", R"(
+    return {{"Mail.yaml", "{ template: templates/armours/Recruit, Armor: { _hp: 100 } }"},
+            {"Plate.yaml", "{ template: Mail, Armor: { _hp: 200 } }"},
+            {"Mech.yaml", R"(
 template: models/Character
 RobotArmor: { _hpMultiplier: 3, _animator: ., _weaponParent: WeaponPoint })"},
-        {"Swish.yaml", "{ template: templates/effects/HitSparks, name: Swish, CustomEffect: { _lifeTime: 60 } }"},
-        {"Stick.yaml", "Weapon: { _damage: 10, _startAttackEffectDatas: [{ Effect: Swish, SpawnPoint: . }] }"},
-        {"Axe.yaml", "Weapon: { _damage: 20, _attackDelay: 0.5 }"},
-        {"Spear.yaml", "Weapon: { _damage: 30 }"},
-        {"Pick.yaml", "Weapon: { _damage: 2, _weaponType: Mining }"},
-        {"Bonus.yaml", "BonusWeapon: { _damageMultiplier: 2 }"},
-        {"Fan.yaml", "name: Fan\nRobotCone: {}"},
-        {"Sweeper.yaml", "RobotWeapon: { _attackType: Cone, _attackRadius: 3, _attackAngle: 45, _robotConePrefab: Fan }"},
-        {"Staff.yaml", R"(
+            {"Swish.yaml", "{ template: templates/effects/HitSparks, name: Swish, CustomEffect: { _lifeTime: 60 } }"},
+            {"Stick.yaml", "Weapon: { _damage: 10, _startAttackEffectDatas: [{ Effect: Swish, SpawnPoint: . }] }"},
+            {"Axe.yaml", "Weapon: { _damage: 20, _attackDelay: 0.5 }"},
+            {"Spear.yaml", "Weapon: { _damage: 30 }"},
+            {"Pick.yaml", "Weapon: { _damage: 2, _weaponType: Mining }"},
+            {"Bonus.yaml", "BonusWeapon: { _damageMultiplier: 2 }"},
+            {"Fan.yaml", "name: Fan\nRobotCone: {}"},
+            {"Sweeper.yaml",
+             "RobotWeapon: { _attackType: Cone, _attackRadius: 3, _attackAngle: 45, _robotConePrefab: Fan }"},
+            {"Staff.yaml", R"(
 Weapon:
   _damage: 8
   _projectileType: LightningBolt
   _lightningBoltData: { StepRange: 2, StepCount: 2.5, DamageStepFade: 0.5, LightningTime: 0.1,
                         LightningPrefab: templates/projectiles/Lightning })"},
-        {"Arrow.yaml", "CrossbowProjectile: { _lifeTime: 1 }"},
-        {"Bow.yaml", "Weapon: { _damage: 4, _attackRadius: 5, _projectileType: Bullet, _bulletPrefab: Arrow }"},
-        {"Launcher.yaml", "RocketHolder: { _cooldown: 2, rocketPrefab: templates/projectiles/Rocket }"},
-        {"templates/map/Upgrades.yaml", R"(
+            {"Arrow.yaml", "CrossbowProjectile: { _lifeTime: 1 }"},
+            {"Bow.yaml", "Weapon: { _damage: 4, _attackRadius: 5, _projectileType: Bullet, _bulletPrefab: Arrow }"},
+            {"Launcher.yaml", "RocketHolder: { _cooldown: 2, rocketPrefab: templates/projectiles/Rocket }"},
+            {"templates/map/Upgrades.yaml", R"(
 UpgradeController:
   _armorData:
     Default: Mail
@@ -119,8 +118,8 @@ protected:
     static std::shared_ptr<Dummy> AddEnemy(Vec3 offset, float hp = 1000) {
         Post& post = Object::Create("Dummy").Add<Post>();
         post.SetPosition(Spot + offset);
-        auto enemy = std::make_shared<Dummy>(std::make_shared<Health>(), post, CloneSide::Enemy1,
-                                             CloneTargetType::Clone, 0, 0);
+        auto enemy =
+            std::make_shared<Dummy>(std::make_shared<Health>(), post, CloneSide::Enemy1, CloneTargetType::Clone, 0, 0);
         enemy->SetCenterPoint(post.Owner());
         enemy->SetTeleportDestinationType(Area::Arena);
         enemy->Health().SetBaseMaxHp(hp);

@@ -6,6 +6,9 @@
 #include "game/battle/clones/CloneCharacteristicsData.h"
 #include "game/battle/clones/ItemToCloneData.h"
 #include "game/battle/enemies/EnemySpawnHolder.h"
+#include "game/battle/equipment/Weapon.h"
+#include "game/battle/equipment/WeaponsHolder.h"
+#include "game/battle/player/PlayerAttackLogic.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/ui/hud/HealthBar.h"
@@ -92,6 +95,15 @@ ResourceCounter& CloneFactory::CreateResourceCounter(Object* followPoint) {
 
 PickUpCounter& CloneFactory::CreatePickUpCounter(Object* followPoint) {
     return CreateCounter<PickUpCounter>(Facade::PrefabSettings().PickUpCounterCanvasPrefab, followPoint);
+}
+
+std::shared_ptr<AbstractAttackLogic> CloneFactory::CreatePlayerAttackLogic(const std::optional<WeaponData>& weaponData,
+                                                                           Ref<IGetUnlocked> getUnlocked,
+                                                                           const PlayerAttackData& playerAttackData) {
+    const AttackType type = weaponData && weaponData->Weapon ? weaponData->Weapon->AttackType() : AttackType::None;
+    if (type == AttackType::Cone) return std::make_shared<ConePlayerAttackLogic>(getUnlocked, playerAttackData);
+    if (type == AttackType::InRange) return std::make_shared<InRangePlayerAttackLogic>(getUnlocked, playerAttackData);
+    return std::make_shared<DummyPlayerAttackLogic>();
 }
 
 Object& CloneFactory::CreateRobotConeGameObject(const UnitData& unitData, Template<> prefab) {

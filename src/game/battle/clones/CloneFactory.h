@@ -6,11 +6,15 @@
 
 namespace game {
 
+class AbstractAttackLogic;
 class HealthBar;
+class IGetUnlocked;
 class PickUpCounter;
 class ResourceCounter;
 class UnitData;
 struct CloneCharacteristicsData;
+struct PlayerAttackData;
+struct WeaponData;
 
 /// Makes the units of the battle, what follows them about, and the recipes for clones.
 class CloneFactory {
@@ -26,6 +30,11 @@ public:
 
     static ResourceCounter& CreateResourceCounter(Object* followPoint);
     static PickUpCounter& CreatePickUpCounter(Object* followPoint);
+
+    /// The kind that the weapon's attack type asks for; without a weapon, one that does nothing.
+    static std::shared_ptr<AbstractAttackLogic> CreatePlayerAttackLogic(const std::optional<WeaponData>& weaponData,
+                                                                        Ref<IGetUnlocked> getUnlocked,
+                                                                        const PlayerAttackData& playerAttackData);
 
     /// A child of the unit, where it stands and facing its way.
     static Object& CreateRobotConeGameObject(const UnitData& unitData, Template<> prefab);

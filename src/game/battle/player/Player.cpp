@@ -7,7 +7,10 @@
 #include "engine/scene/SceneFields.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/ProxyAnalytics.h"
+#include "game/base/buildings/BuildingAsset.h"
+#include "game/base/buildings/BuyManager.h"
 #include "game/battle/ai/PlayerData.h"
+#include "game/battle/clones/CloneFactory.h"
 #include "game/battle/equipment/Armor.h"
 #include "game/battle/equipment/UpgradeController.h"
 #include "game/battle/player/BalloonsBackpackView.h"
@@ -19,8 +22,7 @@
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
 #include "game/startup/GameController.h"
-#include "game/base/buildings/BuildingAsset.h"
-#include "game/base/buildings/BuyManager.h"
+#include "game/ui/hud/HealthBar.h"
 
 namespace game {
 
@@ -67,6 +69,8 @@ void Player::Init() {
 std::shared_ptr<Health> Player::CreateHealth() {
     const auto health = std::make_shared<Health>();
     Listen(health->OnDie, [this](const Target&) { OnDie(); });
+    HealthBar& bar = CloneFactory::CreateHealthBar(_healthBarPoint.Get(), _healthCanvas);
+    health->Init(HealthBarHolder(bar, /*isCloneHealthBar=*/false, /*isBossHealthBar=*/false, *health, *health));
     return health;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "game/battle/ai/IAnimatorHolder.h"
+#include "game/battle/clones/CloneFactory.h"
 #include "game/battle/equipment/Weapon.h"
 #include "game/battle/equipment/WeaponsHolder.h"
-#include "game/battle/player/PlayerAttackLogic.h"
 #include "game/battle/units/UnitData.h"
 
 namespace game {
@@ -18,15 +18,6 @@ namespace {
 constexpr std::string_view IsRangeIdleName = "IsRangeIdle";
 constexpr std::string_view UpperBodyLayer = "UpperBody";
 constexpr std::string_view IdleName = "Idle";
-
-std::shared_ptr<AbstractAttackLogic> CreatePlayerAttackLogic(const std::optional<WeaponData>& weaponData,
-                                                             Ref<IGetUnlocked> getUnlocked,
-                                                             const PlayerAttackData& playerAttackData) {
-    const AttackType type = weaponData && weaponData->Weapon ? weaponData->Weapon->AttackType() : AttackType::None;
-    if (type == AttackType::Cone) return std::make_shared<ConePlayerAttackLogic>(getUnlocked, playerAttackData);
-    if (type == AttackType::InRange) return std::make_shared<InRangePlayerAttackLogic>(getUnlocked, playerAttackData);
-    return std::make_shared<DummyPlayerAttackLogic>();
-}
 
 }  // namespace
 
@@ -59,7 +50,7 @@ void PlayerAttack::OnWeaponChanged(const std::optional<WeaponData>& weaponData) 
     _logic->EndAttack();
     _logic->Retire();
     World::Current().KeepUntilFrameEnd(_logic);
-    _logic = CreatePlayerAttackLogic(weaponData, this, _playerAttackData);
+    _logic = CloneFactory::CreatePlayerAttackLogic(weaponData, this, _playerAttackData);
     if (!weaponData) return;
 
     Animator& animator = *_playerAttackData.AnimatorHolder->GetAnimator();
