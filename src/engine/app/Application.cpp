@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Contacts.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Tween.h"
@@ -31,7 +32,9 @@ Application::Application(const Options& options) {
     Store::OpenCurrent(options.dataFolder);
     Content::Open(options.contentFolders);
     Screen::Resize(options.screenSize);
-    Navigation::Current();  // It must hear of the first scene.
+    // These must hear of the first scene's coming and going.
+    Navigation::Current();
+    Contacts::Current();
     SeedRandom(options.seed);
     if (options.unixTime) Time::SetUnixNow(*options.unixTime);
 }

@@ -10,9 +10,8 @@ namespace engine {
 REGISTER_KIND(ProjectSettings);
 
 const ProjectSettings* ProjectSettings::Load() {
-    const int faultsBefore = Content::FaultCount();
     const auto* project = Content::Load<ProjectSettings>("Project");
-    if (Content::FaultCount() != faultsBefore) return nullptr;
+    if (Content::FaultCount() > 0) return nullptr;
     if (!project) Content::ReportFault({.file = "Project.yaml", .line = 1}, "", "expected a ProjectSettings asset");
     return project;
 }

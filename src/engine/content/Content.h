@@ -24,9 +24,17 @@ public:
     /// Lists the files. Where several folders have a file of one path, the first folder's is used.
     static void Open(std::span<const std::filesystem::path> folders);
 
-    /// The asset at `path`; null when there is none or it is no `T`.
+    /// The asset at `path`; null when there is none or it is no `T`. Also null once any content has turned out to be at
+    /// fault: the launch is about to end, and the asset, or one that it leads to, may lack what it requires.
     template <class T>
     static const T* Load(std::string_view path) {
+        const T* asset = LoadDespiteFaults<T>(path);
+        return FaultCount() == 0 ? asset : nullptr;
+    }
+
+    /// For checking other content against an asset, so that one fault does not make false ones.
+    template <class T>
+    static const T* LoadDespiteFaults(std::string_view path) {
         return dynamic_cast<const T*>(LoadAsset(path));
     }
 

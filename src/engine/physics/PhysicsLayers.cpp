@@ -14,7 +14,7 @@ REGISTER_KIND(PhysicsLayers);
 const PhysicsLayers& PhysicsLayers::Current() {
     struct Chosen {
         PhysicsLayers fallback;
-        const PhysicsLayers* loaded = Content::Load<PhysicsLayers>("PhysicsLayers");
+        const PhysicsLayers* loaded = Content::LoadDespiteFaults<PhysicsLayers>("PhysicsLayers");
     };
     const Chosen& chosen = PerLaunch<Chosen>();
     return chosen.loaded ? *chosen.loaded : chosen.fallback;

@@ -21,7 +21,6 @@ const TemplateFile* TemplateFile::Load(std::string_view path) {
     auto& files = PerLaunch<TemplateFiles>().byPath;
     if (const auto known = files.find(path); known != files.end()) return &known->second;
 
-    const int faultsBefore = Content::FaultCount();
     const Blueprint* blueprint = Blueprint::OfTemplate(path);
     if (!blueprint) return nullptr;
     const auto [entry, isNew] = files.try_emplace(*Content::Resolve(path));
@@ -33,14 +32,15 @@ const TemplateFile* TemplateFile::Load(std::string_view path) {
         file._blueprint = blueprint;
         file._original = builder.TakeHolder();
         builder.ReadFields();
-        file._faulty = Content::FaultCount() != faultsBefore;
+        // Earlier faults count too: what it contains or refers to may have been read before.
+        file._faulty = Content::FaultCount() > 0;
     }
     return &file;
 }
 
 Object& TemplateFile::Instantiate(Object* parent, const std::optional<Vec3>& position,
                                   const std::optional<Quat>& rotation) const {
-    if (_faulty) throw std::runtime_error("The template " + _path + " has faults");
+    if (_faulty) throw std::runtime_error("The template " + _path + " is not used, as the content has faults");
     Object& place = World::Current().PlaceFor(parent);
     Builder builder({_blueprint, 1});
     builder.ReadFields();

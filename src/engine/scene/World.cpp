@@ -55,7 +55,6 @@ void World::LoadRequestedScenes() {
 }
 
 bool World::Load(const SceneRequest& request) {
-    const int faultsBefore = Content::FaultCount();
     const std::string path = ScenePath(request.name);
     const Blueprint* scene = Blueprint::OfScene(path);
     if (!scene) {
@@ -65,7 +64,7 @@ bool World::Load(const SceneRequest& request) {
     }
     Builder builder(scene->children);
     builder.ReadFields();
-    if (Content::FaultCount() != faultsBefore) return false;
+    if (Content::FaultCount() > 0) return false;
 
     if (request.mode == LoadMode::Single) Unload(false);
     SceneBuilt.Raise(builder.Holder());

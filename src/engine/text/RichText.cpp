@@ -35,7 +35,7 @@ bool Apply(std::string_view tag, RichText& text, std::optional<Colour>& colour) 
         return true;
     }
     if (const std::optional<std::string> path = SpritePath(tag)) {
-        if (const Sprite* sprite = Content::Load<Sprite>(*path)) {
+        if (const Sprite* sprite = Content::LoadDespiteFaults<Sprite>(*path)) {
             text.symbols.push_back({.sprite = sprite});
             return true;
         }

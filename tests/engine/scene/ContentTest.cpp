@@ -97,6 +97,22 @@ TEST(Content, AssetsLoadByPathAndFolderAndMayFormACircle) {
     EXPECT_TRUE(CheckContent());
 }
 
+TEST(Content, NothingThatLeadsToAFaultIsHandedOut) {
+    TestApp app({
+        {"Nameless.yaml", "Recipe: { next: Circle }"},
+        {"Circle.yaml", "Recipe: { id: circle, next: Nameless }"},
+        {"Later.yaml", "Recipe: { id: later, next: Nameless }"},
+        {"Lamp.yaml", "Lamp: { recipe: Nameless }"},
+        {"scenes/Main.yaml", "- Lamp: { recipe: Nameless }"},
+    });
+    for (const char* path : {"Nameless", "Circle", "Later"}) EXPECT_FALSE(Content::Load<Recipe>(path)) << path;
+    EXPECT_THROW(Template<>::Load("Lamp").Instantiate(), std::runtime_error);
+    World::Current().LoadScene("Main");
+    app.Step();
+    EXPECT_TRUE(World::Current().Roots().empty());
+    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre(testing::StartsWith("Nameless.yaml:1: Recipe.id")));
+}
+
 TEST(Content, EveryFaultIsReportedWithFileLineAndField) {
     TestApp app({
         {"resources/Empty.yaml", "Recipe:"},

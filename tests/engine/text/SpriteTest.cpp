@@ -37,7 +37,7 @@ TEST(SvgSprite, AFaultyFileIsReportedAndDrawsNothing) {
     for (const char* svg : {"", "words", R"(<svg viewBox="0 0 8 8"><rect)", "<svg></svg>",
                             R"(<svg viewBox="0 0 1e9 8"></svg>)", R"(<svg viewBox="0 0 8 8"><use/></svg>)"}) {
         TestApp app(test::Files{{"bad.svg", svg}});
-        const Sprite& sprite = *Content::Load<Sprite>("bad");
+        const Sprite& sprite = *Content::LoadDespiteFaults<Sprite>("bad");
         EXPECT_THAT(app.Log().TakeErrors(), ElementsAre(HasSubstr("bad.svg:1"))) << svg;
         EXPECT_EQ(PixelAt(sprite.Region(), Vec2(0.5))[3], 0);
     }
