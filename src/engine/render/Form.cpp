@@ -209,16 +209,16 @@ std::vector<int> LevelsOf(const Shape& shape) {
         case ShapeKind::Box:
             return {4, 8, 12, 20};
         case ShapeKind::Sphere:
-            return {4, 6, 8, 12, 18, 28, 48};
+            return {6, 8, 10, 12, 16, 20, 28, 48};
         case ShapeKind::Capsule:
-            return {5, 8, 12, 20, 36};
+            return {5, 8, 12, 16, 24, 36};
         case ShapeKind::Cylinder:
         case ShapeKind::Cone:
-            return shape.sides ? std::vector{18} : std::vector{6, 10, 18, 32, 96};
+            return shape.sides ? std::vector{18} : std::vector{6, 10, 14, 18, 32, 96};
         case ShapeKind::Hemisphere:
             return {8, 12, 20, 40};
         case ShapeKind::Torus:
-            return {10, 24, 64};
+            return {10, 14, 24, 64};
         case ShapeKind::Disc:
             return {16, 32, 96};
         case ShapeKind::Lathe:

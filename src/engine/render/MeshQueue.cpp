@@ -12,11 +12,11 @@ namespace {
 /// How far a curve's straight segments may stray from it, in pixels.
 constexpr float Tolerance = 0.5f;
 /// The same for shadows, in texels.
-constexpr float ShadowTolerance = 1;
+constexpr float ShadowTolerance = 1.5f;
 /// With more solids in view than this, the tolerances grow with their number: nobody studies one figure in a crowd.
-constexpr float Crowd = 700;
+constexpr float Crowd = 450;
 /// A solid whose reach is fewer tolerances than this casts no shadow worth drawing.
-constexpr float LeastCaster = 3;
+constexpr float LeastCaster = 2;
 /// How far a shadow is followed, to learn whether it falls into view.
 constexpr float LongestShadow = 25;
 
