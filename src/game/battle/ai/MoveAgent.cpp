@@ -3,19 +3,18 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/ai/CloneManager.h"
-#include "game/framework/TransformRotator.h"
 
 namespace game {
 
 REGISTER_KIND(MoveAgent);
 
 void MoveAgent::Describe(Fields& fields) {
+    UnitMove::Describe(fields);
     fields.Require("_agent", _agent);
-    fields.Require("_transformRotator", _transformRotator);
 }
 
 void MoveAgent::Init(Ref<Collider> collider) {
-    _collider = collider;
+    UnitMove::Init(collider);
     UpdatePriority();
 }
 
@@ -42,10 +41,6 @@ bool MoveAgent::IsMoved() const {
 
 float MoveAgent::StopDistance() const {
     return _agent->StoppingDistance();
-}
-
-Vec3 MoveAgent::GetAttackPosition(Vec3 from) const {
-    return _collider->ClosestPoint(from);
 }
 
 }  // namespace game

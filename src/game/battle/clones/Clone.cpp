@@ -38,13 +38,11 @@ std::string NamePlate(CloneSide side, bool isLeader) {
 }  // namespace
 
 void Clone::Describe(Fields& fields) {
-    Unit::Describe(fields);
-    fields.Add("_abilityDatas", _abilityDatas);
+    AbilityUnit::Describe(fields);
     fields.Require("_moveAgent", _moveAgent);
     fields.Require("_nameText", _nameText);
     fields.Require("_circleGameObject", _circleGameObject);
     fields.Add("_spawnScaleUpObject", _spawnScaleUpObject);
-    fields.CheckFilled("_abilityDatas", _abilityDatas);
 }
 
 void Clone::Init(CloneSide side, CloneTargetType cloneTargetType, const Template<Armor>& armor,
@@ -52,15 +50,11 @@ void Clone::Init(CloneSide side, CloneTargetType cloneTargetType, const Template
                  double killRewardSum, int itemsPerReward, const ForcedDamages& forceBaseDamages) {
     Validate();
     const std::shared_ptr<Health> health = CreateHealth();
-    _died = health->OnDie.Subscribe([this](const Target&) { OnDie(); });
     _moveAgent->Init(_moveCollider);
-    _data = std::make_shared<UnitAIData>(health, *_moveAgent, &_armorAndWeaponLogic, teleportDestinationType, side,
-                                         cloneTargetType, killRewardSum, itemsPerReward);
-    InitArmorAndWeaponLogic();
-    _armorAndWeaponLogic.SetEquipment(armor, weapons, cloneTargetType, forceBaseDamages,
-                                      Facade::Settings().CloneTriggerAnimationDatas);
-    _unitAI.Init(_abilityDatas, _data);
-    CloneController::Instance().AddUnit(_data);
+    InitUnit(std::make_shared<UnitAIData>(health, *_moveAgent, &_armorAndWeaponLogic, teleportDestinationType, side,
+                                          cloneTargetType, killRewardSum, itemsPerReward),
+             armor, weapons, forceBaseDamages, Facade::Settings().CloneTriggerAnimationDatas);
+    CloneController::Instance().AddUnit(Data());
     _cloneBuffLogic.emplace(_moveAgent, &_armorAndWeaponLogic);
     InitView(side, isLeader);
 }
@@ -80,24 +74,9 @@ void Clone::InitView(CloneSide side, bool isLeader) {
     _spawnScaleUpObject->ScaleUp();
 }
 
-void Clone::Update(float delta) {
-    if (!_data) return;
-    _unitAI.DoUpdate(delta);
-    _data->Health().TrapArmor().DoUpdate(delta);
-}
-
 void Clone::OnDie() {
-    if (CloneController::IsAwake()) CloneController::Instance().RemoveUnit(*_data);
-    PlayDieEffect();
-    StopBuffEffect();
-    UpdateCollider(false);
-    Owner().Destroy(Facade::Settings().DieTime);
-}
-
-void Clone::Clear() {
-    Unit::Clear();
-    _died = {};
-    _unitAI.Clear();
+    if (CloneController::IsAwake()) CloneController::Instance().RemoveUnit(*Data());
+    Perish(Facade::Settings().DieTime);
 }
 
 }  // namespace game

@@ -5,10 +5,16 @@
 #include "game/battle/clones/Clone.h"
 #include "game/battle/clones/CloneCharacteristicsData.h"
 #include "game/battle/clones/ItemToCloneData.h"
+#include "game/battle/drones/Drone.h"
+#include "game/battle/drones/SpawnDroneData.h"
 #include "game/battle/enemies/EnemySpawnHolder.h"
 #include "game/battle/equipment/Weapon.h"
 #include "game/battle/equipment/WeaponsHolder.h"
+#include "game/battle/pet/Pet.h"
+#include "game/battle/pet/SpawnPetData.h"
 #include "game/battle/player/PlayerAttackLogic.h"
+#include "game/battle/turret/SpawnTurretData.h"
+#include "game/battle/turret/Turret.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/ui/hud/HealthBar.h"
@@ -69,6 +75,33 @@ Clone& CloneFactory::CreateClone(const SpawnCloneData& data, bool isLeader) {
     if (const std::optional<Vec3> scale = data.GetNewScale()) clone.Owner().SetLocalScale(*scale);
     clone.PostInit();
     return clone;
+}
+
+Drone& CloneFactory::CreateDrone(const SpawnDroneData& data, float currentHp) {
+    Drone& drone = data.Prefab.Instantiate(data.SpawnPosition);
+    drone.Init(data.FollowPoint, CloneTargetType::Clone, data.TeleportDestinationType, data.Armor, data.Weapons, 0, 0);
+    drone.Data()->Health().Respawn(currentHp);
+    drone.PostInit();
+    return drone;
+}
+
+Pet& CloneFactory::CreatePet(const SpawnPetData& data) {
+    Pet& pet = data.Prefab.Instantiate(data.SpawnPosition);
+    pet.Init(CloneTargetType::Clone, data.TeleportDestinationType, data.Armor, data.Weapons, 0, 0, data.FollowTarget,
+             data.PetData);
+    pet.PostInit();
+    return pet;
+}
+
+Turret& CloneFactory::CreateTurret(const SpawnTurretData& data, const std::shared_ptr<Health>& health,
+                                   const RegenData& regenData, Ref<ICanRegen> canRegen, const Object& spawnPoint) {
+    Turret& turret = data.Prefab.Instantiate(spawnPoint.Position());
+    turret.Init(CloneTargetType::Clone, data.Armor, data.Weapons, health);
+    auto regen = std::make_shared<HealthRegenLogic>();
+    regen->Init(health.get(), turret.Data(), regenData, canRegen, nullptr, {});
+    turret.HealthRegenLogics().AddLast(std::move(regen));
+    turret.PostInit();
+    return turret;
 }
 
 HealthBar& CloneFactory::CreateHealthBar(Object* followPoint, Ref<Object>& canvas) {

@@ -7,13 +7,22 @@
 namespace game {
 
 class AbstractAttackLogic;
+class Drone;
+class Health;
 class HealthBar;
+class ICanRegen;
 class IGetUnlocked;
+class Pet;
 class PickUpCounter;
 class ResourceCounter;
+class Turret;
 class UnitData;
 struct CloneCharacteristicsData;
 struct PlayerAttackData;
+struct RegenData;
+struct SpawnDroneData;
+struct SpawnPetData;
+struct SpawnTurretData;
 struct WeaponData;
 
 /// Makes the units of the battle, what follows them about, and the recipes for clones.
@@ -21,6 +30,12 @@ class CloneFactory {
 public:
     /// At full health, registered and already thinking. Throws, and makes nothing, when the recipe has no armour.
     static Clone& CreateClone(const SpawnCloneData& data, bool isLeader = false);
+
+    // These three are already thinking, and at most as healthy as their armour.
+    static Drone& CreateDrone(const SpawnDroneData& data, float currentHp);
+    static Pet& CreatePet(const SpawnPetData& data);
+    static Turret& CreateTurret(const SpawnTurretData& data, const std::shared_ptr<Health>& health,
+                                const RegenData& regenData, Ref<ICanRegen> canRegen, const Object& spawnPoint);
 
     // Each bar is on a root canvas of its own, which is handed back for its owner to destroy.
     static HealthBar& CreateHealthBar(Object* followPoint, Ref<Object>& canvas);

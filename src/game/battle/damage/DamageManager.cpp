@@ -4,6 +4,7 @@
 #include "game/analytics/ProxyAnalytics.h"
 #include "game/battle/damage/DamageRule.h"
 #include "game/battle/units/Health.h"
+#include "game/battle/units/UnitData.h"
 #include "game/save/GameState.h"
 #include "game/scene/EffectController.h"
 #include "game/settings/Facade.h"
@@ -34,6 +35,11 @@ void DamageManager::Damage(const Target& from, const Target& to, const CustomEff
 
 void DamageManager::Damage(const Target& from, const Target& to, float damage, const CustomEffectData& effectData) {
     DefaultDamageRule().Damage({.From = from, .To = to, .Damage = damage, .EffectData = effectData});
+}
+
+void DamageManager::LandShot(const std::shared_ptr<UnitData>& from, const Target& to, bool showDamage) {
+    if (showDamage) ShowDamageNumber(*to, from->Damage());
+    Damage(from, to, {from->HitEffectData.Effect, to->CenterPoint(), nullptr});
 }
 
 void DamageManager::ForceHideMiningObject(ITargetData& to) {

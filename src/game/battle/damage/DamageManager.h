@@ -16,6 +16,9 @@ public:
     static void Damage(const Target& from, const Target& to, const CustomEffectData& effectData);
     static void Damage(const Target& from, const Target& to, float damage, const CustomEffectData& effectData);
 
+    /// A shot arrives, with the shooter's damage and its hit effect on the target.
+    static void LandShot(const std::shared_ptr<UnitData>& from, const Target& to, bool showDamage);
+
     /// Uses a mining object up, with no kill to anyone's name.
     static void ForceHideMiningObject(ITargetData& to);
 

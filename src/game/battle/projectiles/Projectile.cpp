@@ -42,9 +42,7 @@ Routine Projectile::ShotCoroutine(std::shared_ptr<UnitData> unitData, Target ene
         ShotUpdated(*enemyData);
         co_await NextFrame();
     }
-    const CustomEffectData effect{unitData->HitEffectData.Effect, enemyData->CenterPoint(), nullptr};
-    if (showDamage) DamageManager::ShowDamageNumber(*enemyData, unitData->Damage());
-    DamageManager::Damage(unitData, enemyData, effect);
+    DamageManager::LandShot(unitData, enemyData, showDamage);
     OnEndShot();
 }
 

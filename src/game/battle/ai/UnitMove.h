@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/battle/units/IPositionHolder.h"
+
+namespace game {
+
+class TransformRotator;
+
+/// Base of what moves and turns a unit that thinks for itself.
+class UnitMove : public Component, public IPositionHolder {
+public:
+    void Describe(Fields& fields) override;
+
+    /// `collider` is what attackers measure their reach to.
+    virtual void Init(Ref<Collider> collider) { _collider = collider; }
+
+    virtual void Teleport(Vec3 position) { Owner().SetPosition(position); }
+
+    game::TransformRotator& TransformRotator() const { return *_transformRotator; }
+
+    Vec3 GetPosition() const final { return Position(); }
+    Vec3 GetForward() const final { return Owner().Forward(); }
+    Object& GetTransform() const final { return Owner(); }
+    Vec3 GetAttackPosition(Vec3 from) const final;
+    void SetPosition(Vec3 position) final { Teleport(position); }
+
+private:
+    Ref<game::TransformRotator> _transformRotator;
+    Ref<Collider> _collider;
+};
+
+}  // namespace game
