@@ -28,8 +28,8 @@ public:
 struct DamageInRadiusData {
     void Describe(Fields& fields);
 
-    float Radius = 0;
-    float Damage = 0;
+    float Radius = 1;
+    float Damage = 1;
     CloneSide FromSide = CloneSide::None;  ///< Is spared, and has the kills.
     std::string DamageText;                ///< If given, shows on the player in place of the number.
 };
