@@ -8,7 +8,9 @@
 #include "game/conditions/ConditionManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/ItemAsset.h"
+#include "game/progression/quests/QuestAsset.h"
 #include "game/save/GameState.h"
+#include "game/settings/AssetsManager.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
 #include "game/settings/TimeManager.h"
@@ -21,6 +23,21 @@ namespace {
 
 /// The steps of the time funnel, in seconds of play.
 constexpr std::array _timesForStatistic{0, 1, 30, 60, 120, 240, 480, 960, 1800, 3600, 7200, 14400, 28800};
+
+constexpr const char* NoMiniQuest = "Nothing";
+
+/// The chain, less any entry that is faulty.
+std::vector<const QuestAsset*> Quests() {
+    const QuestsAsset* chain = AssetsManager::QuestsAsset();
+    std::vector<const QuestAsset*> quests = chain ? chain->QuestAssets : std::vector<const QuestAsset*>();
+    std::erase_if(quests, [](const QuestAsset* quest) { return !quest || quest->MiniQuestDatas.empty(); });
+    return quests;
+}
+
+/// The nearest mini-quest stands in for an index that the quest does not have.
+const std::string& MiniQuestName(const QuestAsset& quest, int index) {
+    return quest.MiniQuestDatas[std::clamp(index, 0, static_cast<int>(quest.MiniQuestDatas.size()) - 1)].Name;
+}
 
 SideStatisticMatchState PlayerSide() {
     const auto& sides = Facade::State().MatchState.SideStatisticMatchStates;
@@ -105,6 +122,8 @@ void StatisticController::SetAllProperties() {
     TimeManager::SetTimeProperties();
     SetRewardedViewedProperty();
     SetInterstitialViewedProperty();
+    SetLastMiniQuestProperty();
+    SetLastMiniQuestStartedProperty();
 }
 
 void StatisticController::SetPlayerSideKillsProperty() {
@@ -121,6 +140,41 @@ void StatisticController::SetRewardedViewedProperty() {
 
 void StatisticController::SetInterstitialViewedProperty() {
     AnalyticsController::SetUserProperty(ProxyAnalytics::InterstitialViewed, _statisticState->InterstitialAdsCounter);
+}
+
+void StatisticController::SetLastMiniQuestProperty() {
+    AnalyticsController::SetUserProperty(ProxyAnalytics::LastMiniQuest, GetLastMiniQuestCompleted());
+}
+
+void StatisticController::SetLastMiniQuestStartedProperty() {
+    AnalyticsController::SetUserProperty(ProxyAnalytics::LastMiniQuestStarted, GetLastMiniQuestStarted());
+}
+
+std::string StatisticController::GetLastMiniQuestCompleted() const {
+    const QuestsState& state = Facade::State().QuestsState;
+    std::string name = NoMiniQuest;
+    for (const QuestAsset* quest : Quests()) {
+        if (state.IsQuestCompleted(quest->Id)) {
+            name = quest->MiniQuestDatas.back().Name;
+        } else if (!state.CurrentQuest) {
+            break;
+        } else if (state.CurrentQuest->Id == quest->Id) {
+            if (state.CurrentQuest->CompletedMiniQuestCount <= 0) break;
+            name = MiniQuestName(*quest, state.CurrentQuest->CompletedMiniQuestCount - 1);
+        }
+    }
+    return name;
+}
+
+std::string StatisticController::GetLastMiniQuestStarted() const {
+    const QuestsState& state = Facade::State().QuestsState;
+    for (const QuestAsset* quest : Quests()) {
+        if (state.IsQuestCompleted(quest->Id)) continue;
+        if (!state.CurrentQuest) return MiniQuestName(*quest, 0);
+        if (state.CurrentQuest->Id == quest->Id)
+            return MiniQuestName(*quest, state.CurrentQuest->CompletedMiniQuestCount);
+    }
+    return NoMiniQuest;
 }
 
 }  // namespace game

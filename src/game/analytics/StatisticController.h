@@ -27,6 +27,12 @@ public:
     void SetPlayerSideDeathsProperty();
     void SetRewardedViewedProperty();
     void SetInterstitialViewedProperty();
+    void SetLastMiniQuestProperty();
+    void SetLastMiniQuestStartedProperty();
+
+    /// These two give a mini-quest's name, or "Nothing".
+    std::string GetLastMiniQuestCompleted() const;
+    std::string GetLastMiniQuestStarted() const;
 
     /// Ticks once at most; what is left over counts toward the next call.
     void UpdateEveryOneSecond(float delta);

@@ -99,6 +99,11 @@ void Helper::Increment(int& counter) {
     if (counter < std::numeric_limits<int>::max()) ++counter;
 }
 
+int Helper::Truncate(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
 float Helper::GetLerpDelta(float current, float min, float max) {
     return max > min ? Clamp01((current - min) / (max - min)) : 0;
 }

@@ -112,6 +112,9 @@ public:
     /// Adds 1, but never past the largest `int`, where a save may have put it.
     static void Increment(int& counter);
 
+    /// Drops the fraction, and stops at the limits of `int`.
+    static int Truncate(double value);
+
     /// Where `current` lies between the two, from 0 to 1; 0 for an empty range.
     static float GetLerpDelta(float current, float min, float max);
 

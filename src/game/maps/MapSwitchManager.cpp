@@ -7,6 +7,8 @@
 #include "game/maps/MapAssetManager.h"
 #include "game/maps/MapProgressManager.h"
 #include "game/maps/UIFade.h"
+#include "game/progression/quests/QuestAsset.h"
+#include "game/progression/quests/QuestsController.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 #include "game/startup/LoadingManager.h"
@@ -14,8 +16,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* ArenaSceneName = "Meadow";
 
 struct MapSwitch {
     std::string mapSwitchName;
@@ -67,8 +67,9 @@ void MapSwitchManager::LoadScene(const std::string& sceneName) {
     LoadingManager::ResumeGame();
     PerLaunch<MapSwitch>().mapSwitchState->CurrentScene = sceneName;
     MapProgressManager::Preload(sceneName);
-    World::Current().LoadScene(ArenaSceneName, LoadMode::Single);
-    World::Current().LoadScene(sceneName, LoadMode::Additive);
+    const QuestAsset* quest = QuestsController::GetNextAsset();
+    if (quest) World::Current().LoadScene(quest->ArenaSceneName, LoadMode::Single);
+    World::Current().LoadScene(sceneName, quest ? LoadMode::Additive : LoadMode::Single);
     MapProgressManager::PostLoad();
 }
 

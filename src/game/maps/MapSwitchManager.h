@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Changes the scenes: every load brings an arena, and a map on top of it.
+/// Changes the scenes: every load brings the next quest's arena, and a map on top of it.
 class MapSwitchManager {
 public:
     /// Binds to the saved tree.

@@ -5,6 +5,7 @@
 #include "engine/core/Launch.h"
 #include "engine/core/Log.h"
 #include "game/economy/inventory/ItemAsset.h"
+#include "game/progression/quests/QuestAsset.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/settings/GeneralSettings.h"
 
@@ -52,6 +53,10 @@ const GeneralSettings* AssetsManager::GeneralSettings() {
 
 const GeneralPrefabSettings* AssetsManager::GeneralPrefabSettings() {
     return Cached<game::GeneralPrefabSettings>(GeneralPrefabSettingsPath);
+}
+
+const QuestsAsset* AssetsManager::QuestsAsset() {
+    return Cached<game::QuestsAsset>(QuestsAssetPath);
 }
 
 const ItemAsset* AssetsManager::TryGetItemAsset(std::string_view id) {

@@ -11,6 +11,7 @@ namespace game {
 struct GeneralPrefabSettings;
 struct GeneralSettings;
 struct ItemAsset;
+struct QuestsAsset;
 
 /// The settings and catalogues that live at fixed paths. Each is loaded on first use and kept for the launch; a missing
 /// one is null.
@@ -19,10 +20,12 @@ public:
     static constexpr std::string_view ItemAssetsPath = "ItemAssets";
     static constexpr std::string_view GeneralSettingsPath = "GeneralSettings";
     static constexpr std::string_view GeneralPrefabSettingsPath = "GeneralPrefabSettings";
+    static constexpr std::string_view QuestsAssetPath = "QuestAssets/QuestsAsset";
 
     static const std::vector<const ItemAsset*>& ItemAssets();
     static const game::GeneralSettings* GeneralSettings();
     static const game::GeneralPrefabSettings* GeneralPrefabSettings();
+    static const game::QuestsAsset* QuestsAsset();
 
     template <class T>
     static const T* Load(std::string_view path) {

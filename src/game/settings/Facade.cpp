@@ -29,6 +29,10 @@ const GeneralSettings& Facade::Settings() {
     return Required(AssetsManager::GeneralSettings(), AssetsManager::GeneralSettingsPath);
 }
 
+const QuestsAsset& Facade::GeneralQuestsAsset() {
+    return Required(AssetsManager::QuestsAsset(), AssetsManager::QuestsAssetPath);
+}
+
 const AdsSettingsAsset& Facade::AdsSettings() {
     return *Settings().AdsSettings;
 }

@@ -10,12 +10,14 @@ struct AnalyticsSettingsAsset;
 struct GameState;
 struct GeneralPrefabSettings;
 struct GeneralSettings;
+struct QuestsAsset;
 
 /// Short ways to the saved tree and the settings. Asking for an asset that is missing throws.
 class Facade {
 public:
     static GameState& State();
     static const GeneralSettings& Settings();
+    static const QuestsAsset& GeneralQuestsAsset();
     static const AdsSettingsAsset& AdsSettings();
     static const AnalyticsSettingsAsset& AnalyticsSettings();
     static const GeneralPrefabSettings& PrefabSettings();

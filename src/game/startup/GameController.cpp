@@ -14,6 +14,8 @@
 #include "game/economy/pickups/AutoPickUpItemManager.h"
 #include "game/economy/pickups/EnemyPickUpItemsManager.h"
 #include "game/framework/PostInitManager.h"
+#include "game/progression/quests/QuestUI.h"
+#include "game/progression/quests/QuestsController.h"
 #include "game/scene/AudioController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/RenderSettingsController.h"
@@ -30,6 +32,7 @@ void GameController::Describe(Fields& fields) {
     fields.Require("_playerSpawnPoint", _playerSpawnPoint);
     fields.Require("_player", _player);
     fields.Add("_enemyDatas", _enemyDatas);
+    fields.Require("_questUI", _questUI);
 }
 
 void GameController::OnCreate() {
@@ -54,6 +57,7 @@ void GameController::Init() {
     CloneController::Instance().Init();
     _player->Init();
     CameraController::Instance().Init();
+    QuestsController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();
     StartMatchController::Instance().Init();
@@ -65,6 +69,7 @@ void GameController::Init() {
 
 void GameController::PostInit() {
     PostInitManager::Init();
+    QuestsController::Instance().PostInit();
 }
 
 void GameController::Update(float delta) {

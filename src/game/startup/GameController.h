@@ -9,6 +9,7 @@
 namespace game {
 
 class Player;
+class QuestUI;
 
 /// Conducts a map scene: starts its controllers in a fixed order, ticks its plain objects, and clears the managers that
 /// outlive it. Whatever its start-up calls on must come before it in the scene.
@@ -29,6 +30,7 @@ public:
     Object& PlayerSpawnPoint() const { return *_playerSpawnPoint; }
     game::Player& Player() const { return *_player; }
     const std::vector<EnemySideData>& EnemyDatas() const { return _enemyDatas; }
+    game::QuestUI& QuestUI() const { return *_questUI; }
 
 private:
     void OnCreate() override;
@@ -38,6 +40,7 @@ private:
     Ref<Object> _playerSpawnPoint;
     Ref<game::Player> _player;
     std::vector<EnemySideData> _enemyDatas;
+    Ref<game::QuestUI> _questUI;
     std::vector<Ref<IDoUpdate>> _doUpdateObjects;
 };
 

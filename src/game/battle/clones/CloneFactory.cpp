@@ -15,6 +15,8 @@
 #include "game/battle/player/PlayerAttackLogic.h"
 #include "game/battle/turret/SpawnTurretData.h"
 #include "game/battle/turret/Turret.h"
+#include "game/progression/quests/KillQuest.h"
+#include "game/progression/quests/MiningQuest.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/ui/hud/HealthBar.h"
@@ -142,6 +144,16 @@ std::shared_ptr<AbstractAttackLogic> CloneFactory::CreatePlayerAttackLogic(const
 Object& CloneFactory::CreateRobotConeGameObject(const UnitData& unitData, Template<> prefab) {
     Object& unit = unitData.PositionHolder().GetTransform();
     return prefab.Instantiate(unit.Position(), unit.Rotation(), &unit);
+}
+
+std::shared_ptr<Quest> CloneFactory::CreateQuest(const QuestAsset* questAsset, std::shared_ptr<QuestState> state) {
+    if (const auto* kill = dynamic_cast<const KillQuestAsset*>(questAsset)) {
+        return std::make_shared<KillQuest>(*kill, std::move(state));
+    }
+    if (const auto* mining = dynamic_cast<const MiningQuestAsset*>(questAsset)) {
+        return std::make_shared<MiningQuest>(*mining, std::move(state));
+    }
+    throw std::out_of_range("questAsset");
 }
 
 std::shared_ptr<ConstantSpawnCloneData> CloneFactory::CreateConstantSpawnCloneData(

@@ -14,6 +14,7 @@ class ICanRegen;
 class IGetUnlocked;
 class Pet;
 class PickUpCounter;
+class Quest;
 class ResourceCounter;
 class Turret;
 class UnitData;
@@ -24,6 +25,8 @@ struct SpawnDroneData;
 struct SpawnPetData;
 struct SpawnTurretData;
 struct WeaponData;
+struct QuestAsset;
+struct QuestState;
 
 /// Makes the units of the battle, what follows them about, and the recipes for clones.
 class CloneFactory {
@@ -53,6 +56,9 @@ public:
 
     /// A child of the unit, where it stands and facing its way.
     static Object& CreateRobotConeGameObject(const UnitData& unitData, Template<> prefab);
+
+    /// The kind of quest that plays the asset. Throws when there is none.
+    static std::shared_ptr<Quest> CreateQuest(const QuestAsset* questAsset, std::shared_ptr<QuestState> state);
 
     static std::shared_ptr<ConstantSpawnCloneData> CreateConstantSpawnCloneData(
         const CloneCharacteristicsData& characteristics, Ref<Object> spawnPoint, Ref<ParticleEmitter> spawnEffect,

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/clones/CloneFactory.h"
+#include "game/progression/quests/QuestAsset.h"
+#include "game/progression/quests/QuestsController.h"
 
 namespace game {
 
@@ -16,7 +18,14 @@ void EnemySpawner::Describe(Fields& fields) {
     fields.Require("_cloneSpawnPoint", _cloneSpawnPoint);
 }
 
-void EnemySpawner::OnCreate() {}
+void EnemySpawner::OnCreate() {
+    const QuestAsset* quest = QuestsController::Instance().TryGetCurrentQuestAsset();
+    if (!quest) {
+        Log::Error("EnemySpawner: can not found questAsset");
+        return;
+    }
+    for (const EnemySpawnHolderData& data : quest->EnemySpawnerData.SpawnHolderDatas) AddSlot(data);
+}
 
 void EnemySpawner::AddSlot(const EnemySpawnHolderData& data) {
     EnemySpawnHolder& holder = _enemySpawnHolders.emplace_back(_cloneSpawnPoint, data);

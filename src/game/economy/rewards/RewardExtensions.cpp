@@ -1,8 +1,30 @@
 #include "game/economy/rewards/RewardExtensions.h"
 
+#include "game/analytics/ProxyAnalytics.h"
+#include "game/battle/player/Player.h"
+#include "game/economy/rewards/RewardManager.h"
+#include "game/progression/quests/QuestAsset.h"
+#include "game/progression/quests/QuestsState.h"
+#include "game/settings/Facade.h"
+#include "game/settings/GeneralSettings.h"
+#include "game/startup/GameController.h"
 #include "game/ui/widgets/RewardItemCell.h"
 
 namespace game {
+
+namespace {
+
+bool HasOpenReward(const QuestState& state, std::span<const MiniQuestData> datas) {
+    const int index = state.CollectRewardMiniQuestCount;
+    return index >= 0 && index < state.CompletedMiniQuestCount && index < std::ssize(datas);
+}
+
+std::string AnalyticsName(MiniQuestGiveRewardType type) {
+    if (type == MiniQuestGiveRewardType::ByClick) return "button_click";
+    return type == MiniQuestGiveRewardType::Auto ? "auto" : "end_quest";
+}
+
+}  // namespace
 
 std::shared_ptr<GiveItemsRewardData> RewardExtensions::CreateGiveItemsRewardData(const ItemInstance& item) {
     return CreateGiveItemsRewardData(std::vector{item});
@@ -55,6 +77,22 @@ void RewardExtensions::UpdateRewardItemCells(const std::vector<Ref<RewardItemCel
 
 void RewardExtensions::UpdateRewardItemCell(Ref<RewardItemCell> cell, const Reward& reward) {
     UpdateRewardItemCells({cell}, reward);
+}
+
+void RewardExtensions::GiveMiniQuestRewards(MiniQuestGiveRewardType type, QuestState& state,
+                                            std::span<const MiniQuestData> datas) {
+    if (!HasOpenReward(state, datas)) return;
+    const int multiplier =
+        type == MiniQuestGiveRewardType::ByClick ? Facade::Settings().GeneralMiniQuestAdsRewardMultiplier : 1;
+    RewardManager::TryGiveReward(
+        datas[state.CollectRewardMiniQuestCount].RewardData,
+        ContextRewardData{.Player = GameController::Instance().Player(), .RewardMultiplier = multiplier});
+    ++state.CollectRewardMiniQuestCount;
+    ProxyAnalytics::SendMiniQuestGetReward(state.Id, state.CollectRewardMiniQuestCount, AnalyticsName(type));
+}
+
+void RewardExtensions::GiveAllNotCollectedQuestRewards(QuestState& state, std::span<const MiniQuestData> datas) {
+    while (HasOpenReward(state, datas)) GiveMiniQuestRewards(MiniQuestGiveRewardType::EndQuest, state, datas);
 }
 
 }  // namespace game

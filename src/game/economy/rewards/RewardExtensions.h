@@ -1,15 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/economy/rewards/GiveItemsRewardData.h"
+#include "game/progression/quests/QuestType.h"
 
 namespace game {
 
 class RewardItemCell;
+struct MiniQuestData;
+struct QuestState;
 
 /// Makes rewards, looks inside them, and shows them. Any `Reward` here may be empty.
 class RewardExtensions {
@@ -44,6 +48,11 @@ public:
     /// Each cell shows the item of its index, or is hidden. Without a reward the cells stay as they are.
     static void UpdateRewardItemCells(const std::vector<Ref<RewardItemCell>>& cells, const Reward& reward);
     static void UpdateRewardItemCell(Ref<RewardItemCell> cell, const Reward& reward);
+
+    /// Gives the earliest reward that the quest has earned and not had, if there is one.
+    static void GiveMiniQuestRewards(MiniQuestGiveRewardType type, QuestState& state,
+                                     std::span<const MiniQuestData> datas);
+    static void GiveAllNotCollectedQuestRewards(QuestState& state, std::span<const MiniQuestData> datas);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/progression/quests/QuestsState.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 
 namespace game {
@@ -21,6 +23,10 @@ void QuestsState::Describe(Fields& fields) {
     fields.Add("CompletedQuests", CompletedQuests);
     fields.Add("CurrentQuest", CurrentQuest);
     fields.Add("MiniQuestIndex", MiniQuestIndex);
+}
+
+bool QuestsState::IsQuestCompleted(std::string_view id) const {
+    return std::ranges::find(CompletedQuests, id) != CompletedQuests.end();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/save/ISaveState.h"
@@ -26,6 +27,8 @@ struct QuestState : ISaveState {
 /// How far along the chain of quests the player is.
 struct QuestsState : ISaveState {
     void Describe(Fields& fields);
+
+    bool IsQuestCompleted(std::string_view id) const;
 
     std::vector<std::string> CompletedQuests;  ///< In order of first completion, each once.
     std::shared_ptr<QuestState> CurrentQuest;  ///< The quest being played, or the last one played.

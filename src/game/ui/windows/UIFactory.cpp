@@ -6,6 +6,8 @@
 #include "game/ads/FakeRewardedVideoUI.h"
 #include "game/ads/RVButton.h"
 #include "game/ads/WatchAdsWindow.h"
+#include "game/progression/quests/FinishMatchUI.h"
+#include "game/progression/quests/MiningQuestTutorialWindow.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIWindowsController.h"
 
@@ -35,10 +37,12 @@ T* UIFactory::CreateFakeAdWindow(const Template<T>& prefab, std::string_view fie
     return window;
 }
 
-template <class T>
-T* UIFactory::CreatePopup(const Template<T>& prefab, std::string_view field) {
+template <class T, class... Content>
+T* UIFactory::CreatePopup(const Template<T>& prefab, std::string_view field, const Content&... content) {
     T* popup = CreateWindow(prefab, field, _holderWindows);
-    if (popup) InitPopupWindow(*popup);
+    if (!popup) return nullptr;
+    if constexpr (sizeof...(content) > 0) popup->SetContent(content...);
+    InitPopupWindow(*popup);
     return popup;
 }
 
@@ -48,6 +52,9 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_fakeInterstitialWindowPrefab", _fakeInterstitialWindowPrefab);
     fields.Add("_fakeRewardedVideoWindowPrefab", _fakeRewardedVideoWindowPrefab);
     fields.Add("_RVButtonPrefab", _RVButtonPrefab);
+    fields.Add("_finishMatchUIPrefab", _finishMatchUIPrefab);
+    fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
+    fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
     fields.Add("_watchAdsWindow", _watchAdsWindow);
 }
 
@@ -86,6 +93,24 @@ FakeRewardedVideoUI* UIFactory::CreateFakeRewardedVideoWindow() const {
 
 WatchAdsWindow* UIFactory::CreateWatchAdsWindow() {
     return CreatePopup(_watchAdsWindow, "_watchAdsWindow");
+}
+
+FinishMatchUI* UIFactory::CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
+                                              Ref<IChangeSortingOrder> changeSortingOrder,
+                                              Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
+    return CreatePopup(_finishMatchUIPrefab, "_finishMatchUIPrefab", questView, changeSortingOrder,
+                       miniQuestsProgressUI);
+}
+
+MiniQuestRewardWindowUI* UIFactory::CreateMiniQuestRewardWindowUI(std::shared_ptr<IQuestView> questView,
+                                                                  Ref<IChangeSortingOrder> changeSortingOrder,
+                                                                  Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
+    return CreatePopup(_miniQuestRewardWindowPrefab, "_miniQuestRewardWindowPrefab", questView, changeSortingOrder,
+                       miniQuestsProgressUI);
+}
+
+MiningQuestTutorialWindow* UIFactory::CreateMiningQuestTutorialWindow() {
+    return CreatePopup(_miningQuestTutorialWindow, "_miningQuestTutorialWindow");
 }
 
 void UIFactory::InitPopupWindow(PopupWindow& popupWindow) {

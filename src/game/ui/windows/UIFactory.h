@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/scene/Template.h"
@@ -9,6 +10,12 @@ namespace game {
 
 class FakeInterstitialUI;
 class FakeRewardedVideoUI;
+class FinishMatchUI;
+class IChangeSortingOrder;
+class IQuestView;
+class MiningQuestTutorialWindow;
+class MiniQuestRewardWindowUI;
+class MiniQuestsProgressUI;
 class PopupWindow;
 class RVButton;
 class WatchAdsWindow;
@@ -35,6 +42,13 @@ public:
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
     WatchAdsWindow* CreateWatchAdsWindow();
+    FinishMatchUI* CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
+                                       Ref<IChangeSortingOrder> changeSortingOrder,
+                                       Ref<MiniQuestsProgressUI> miniQuestsProgressUI);
+    MiniQuestRewardWindowUI* CreateMiniQuestRewardWindowUI(std::shared_ptr<IQuestView> questView,
+                                                           Ref<IChangeSortingOrder> changeSortingOrder,
+                                                           Ref<MiniQuestsProgressUI> miniQuestsProgressUI);
+    MiningQuestTutorialWindow* CreateMiningQuestTutorialWindow();
 
     /// Hands a new popup to the controller, which shows it or keeps it waiting.
     void InitPopupWindow(PopupWindow& popupWindow);
@@ -45,14 +59,19 @@ private:
     T* CreateWindow(const Template<T>& prefab, std::string_view field, const Ref<Object>& holder) const;
     template <class T>
     T* CreateFakeAdWindow(const Template<T>& prefab, std::string_view field) const;
-    template <class T>
-    T* CreatePopup(const Template<T>& prefab, std::string_view field);
+
+    /// Any `content` is set before the popup can show.
+    template <class T, class... Content>
+    T* CreatePopup(const Template<T>& prefab, std::string_view field, const Content&... content);
 
     Ref<Object> _holderWindows;
     Ref<Object> _fakeAdsWindowsHolder;
     Template<FakeInterstitialUI> _fakeInterstitialWindowPrefab;
     Template<FakeRewardedVideoUI> _fakeRewardedVideoWindowPrefab;
     Template<> _RVButtonPrefab;
+    Template<FinishMatchUI> _finishMatchUIPrefab;
+    Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
+    Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
     Template<WatchAdsWindow> _watchAdsWindow;
 };
 
