@@ -8,6 +8,7 @@
 #include "game/battle/enemies/EnemySpawner.h"
 #include "game/battle/units/CloneController.h"
 #include "game/framework/Helper.h"
+#include "game/progression/quests/QuestsController.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
 #include "game/startup/GameController.h"
@@ -31,7 +32,9 @@ void EnemyBrainController::Init() {
     }
     CreateBrains();
     _spawnCloneLeaderLogic.Init(_spawnCloneLeadersData, _brains);
-
+    // A quest that its save had already won is gone by now, and its type with it.
+    const QuestsController& quests = QuestsController::Instance();
+    _isOff = quests.IsBossQuestType() || quests.WasQuestCompleted;
     _isInit = true;
 }
 
@@ -47,7 +50,7 @@ void EnemyBrainController::CreateBrains() {
 }
 
 void EnemyBrainController::Update(float delta) {
-    if (!_isInit || _isBossScene) return;
+    if (!_isInit || _isOff) return;
     _spawnCloneLeaderLogic.DoUpdate(delta);
     if (!IsAvailable()) return;
     _timeToTryUseAbility -= delta;

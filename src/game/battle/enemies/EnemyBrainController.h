@@ -41,7 +41,7 @@ private:
     SpawnCloneLeaderLogic _spawnCloneLeaderLogic;
     float _timeToTryUseAbility = 0;
     bool _isInit = false;
-    bool _isBossScene = false;
+    bool _isOff = false;
 };
 
 }  // namespace game

@@ -19,7 +19,9 @@ void EnemySpawner::Describe(Fields& fields) {
 }
 
 void EnemySpawner::OnCreate() {
-    const QuestAsset* quest = QuestsController::Instance().TryGetCurrentQuestAsset();
+    const QuestsController& quests = QuestsController::Instance();
+    if (quests.WasQuestCompleted) return;
+    const QuestAsset* quest = quests.TryGetCurrentQuestAsset();
     if (!quest) {
         Log::Error("EnemySpawner: can not found questAsset");
         return;

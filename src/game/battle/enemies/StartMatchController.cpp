@@ -5,6 +5,7 @@
 #include "game/battle/enemies/EnemySpawner.h"
 #include "game/battle/enemies/EnemyViewsController.h"
 #include "game/battle/enemies/MatchInfoController.h"
+#include "game/progression/quests/QuestsController.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 #include "game/settings/TimeManager.h"
@@ -42,7 +43,7 @@ void StartMatchController::Prepare() {
 void StartMatchController::Init() {
     const std::vector<EnemySideData>& sides = GameController::Instance().EnemyDatas();
     for (const EnemySideData& side : sides) SetSideActive(side, false);
-
+    if (QuestsController::Instance().IsBossQuestType()) return;
     for (const EnemySideData& side : sides) ShowSide(side);
 }
 
