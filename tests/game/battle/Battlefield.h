@@ -37,14 +37,15 @@ public:
     Battlefield() : Battlefield(Setup{}) {}
     explicit Battlefield(const Setup& setup) : TestGame({.content = ContentOf(setup), .save = setup.save}) {}
 
-    /// Of a clone that faces north, deals 10 and is worth 6 coins in 3 pieces. A "Post" notices nobody and stands still.
+    /// Of a clone that faces north, deals 10 and is worth 6 coins in 3 pieces. A "Post" notices nobody and stands
+    /// still.
     static std::shared_ptr<game::ConstantSpawnCloneData> Recipe(const Soldier& soldier) {
         using namespace game;
         Object& point = Object::Create("Point");
         point.SetPosition(soldier.position);
         return CloneFactory::CreateConstantSpawnCloneData(
-            Template<Clone>::Load("templates/clones/" + soldier.prefab), soldier.side, CloneTargetType::Clone, point, {},
-            Template<Armor>::Load("templates/armours/Recruit"), soldier.hp,
+            Template<Clone>::Load("templates/clones/" + soldier.prefab), soldier.side, CloneTargetType::Clone, point,
+            {}, Template<Armor>::Load("templates/armours/Recruit"), soldier.hp,
             {Template<Weapon>::Load("templates/weapons/" + soldier.weapon)}, 5, 1, 6, 3, {10.0f}, soldier.area);
     }
 

@@ -130,7 +130,8 @@ TEST_F(CloneTest, AGuardWalksToItsPostAndThenWatchesThePlayer) {
     clone.PostInit();
     Skip(3);
     EXPECT_LT(glm::distance(clone.Position(), path->PatrolPoints[0]->Position()), 0.9f);
-    EXPECT_LT(AngleBetween(clone.Owner().Forward(), GameController::Instance().Player().Position() - clone.Position()), 5);
+    EXPECT_LT(AngleBetween(clone.Owner().Forward(), GameController::Instance().Player().Position() - clone.Position()),
+              5);
 }
 
 TEST_F(CloneTest, ALooterTakesOnlyNearDropsOnTheArenaAndNobodyIsPaid) {
@@ -138,7 +139,8 @@ TEST_F(CloneTest, ALooterTakesOnlyNearDropsOnTheArenaAndNobodyIsPaid) {
     const auto drop = [&](Vec3 position, Area area) {
         return Ref(PickUpItemFactory::SpawnItems(coin, 1, position, area).at(0));
     };
-    const std::vector drops{drop({-10, 0, 8}, Area::Arena), drop({0, 0, 11}, Area::Base), drop({12, 0, -12}, Area::Arena)};
+    const std::vector drops{drop({-10, 0, 8}, Area::Arena), drop({0, 0, 11}, Area::Base),
+                            drop({12, 0, -12}, Area::Arena)};
     const double coins = InventoryManager::GetItemCount("Coin");
     Spawn({Enemy1, {-10, 0, 12}, "Looter"});
     Spawn({Enemy1, {2, 0, 11}, "Looter"});
@@ -152,8 +154,11 @@ TEST_F(CloneTest, ALooterTakesOnlyNearDropsOnTheArenaAndNobodyIsPaid) {
 
 TEST_F(CloneTest, RecipesSetTheStrengthAndSizeAndBuffsAddUp) {
     const auto plain = Recipe({});
-    const ItemToCloneData entry{.Prefab = plain->Prefab, .Armor = plain->Armor, .Weapons = plain->Weapons,
-                                .HpMultiplayer = 2, .DamageMultiplier = 3};
+    const ItemToCloneData entry{.Prefab = plain->Prefab,
+                                .Armor = plain->Armor,
+                                .Weapons = plain->Weapons,
+                                .HpMultiplayer = 2,
+                                .DamageMultiplier = 3};
     const auto byItem = CloneFactory::CreateSpawnCloneByItemData(&entry, CloneSide::Player, CloneTargetType::Clone,
                                                                  plain->SpawnPoint, {});
     EXPECT_EQ(byItem->GetDefaultSpawnTime(), 1);
@@ -210,14 +215,16 @@ TEST_F(CloneTest, ASpawnerWaitsItsTimesStartsOverWhenRefusedAndKeepsToItsLimit) 
 
 /// A slot's step, met from that many earned gems on.
 std::string SpawnStep(int hp, int gems, float spawnTime = 1) {
-    return fmt::format(R"({{ SpawnTime: {}, EnemyViewAsset: EnemyViews/Recruit, Weapon: templates/weapons/Club, NewHp: {},
+    return fmt::format(
+        R"({{ SpawnTime: {}, EnemyViewAsset: EnemyViews/Recruit, Weapon: templates/weapons/Club, NewHp: {},
         Damage: 1, UnlockConditionData: {{ ReachedGemCountConditionData: {{ _count: {} }} }} }})",
-                       spawnTime, hp, gems);
+        spawnTime, hp, gems);
 }
 
 std::string Slot(const std::string& steps, const std::string& prefab = "Post", int max = 1) {
-    return fmt::format("[{{ Prefab: templates/clones/{}, CloneTargetType: Clone, MaxCloneCount: {}, SpawnDatas: [{}] }}]",
-                       prefab, max, steps);
+    return fmt::format(
+        "[{{ Prefab: templates/clones/{}, CloneTargetType: Clone, MaxCloneCount: {}, SpawnDatas: [{}] }}]", prefab, max,
+        steps);
 }
 
 void EarnGems(double total) {
@@ -233,8 +240,8 @@ const std::string Leaders = R"(_spawnCloneLeadersData: { Prefab: templates/clone
     _probabilities: [{ CloneSide: Enemy1, Probability: -1 }, { CloneSide: Enemy2, Probability: 100 }] })";
 
 TEST(EnemySidesTest, StepsClimbInOrderAndLeadersComeOneLotAtATimeOnceThereIsAStep) {
-    const std::string steps = fmt::format("{}, {}, {}, {}", SpawnStep(10, 100), SpawnStep(20, 100), SpawnStep(30, 200),
-                                          SpawnStep(40, 100));
+    const std::string steps =
+        fmt::format("{}, {}, {}, {}", SpawnStep(10, 100), SpawnStep(20, 100), SpawnStep(30, 200), SpawnStep(40, 100));
     Battlefield game({.slots = Slot(steps, "Post", 0), .brain = "{" + Leaders + "}"});
     game.Skip(2);
     EXPECT_THAT(EnemyCounts(), ElementsAre(0, 0, 0));
@@ -245,7 +252,8 @@ TEST(EnemySidesTest, StepsClimbInOrderAndLeadersComeOneLotAtATimeOnceThereIsASte
     const auto leader = game.Side(Enemy2).front();
     EXPECT_EQ(leader->Health().MaxHp(), 20);
     EXPECT_EQ(leader->Damage(), Template<Weapon>::Load("templates/weapons/Club")->Damage());
-    EXPECT_EQ(NamePlateOf(*leader), "<sprite name=\"crown\"><#FFB01FFF>" + Facade::MatchInfoController().GetName(Enemy2));
+    EXPECT_EQ(NamePlateOf(*leader),
+              "<sprite name=\"crown\"><#FFB01FFF>" + Facade::MatchInfoController().GetName(Enemy2));
 
     EarnGems(200);
     game.Kill(*leader);
@@ -300,9 +308,20 @@ TEST(EnemySidesTest, ABossQuestKeepsTheSidesHiddenAndTheBrainOffEvenAfterItsEnd)
     EXPECT_THAT(EnemyCounts(), ElementsAre(0, 0, 0));
 }
 
+TEST(EnemySidesTest, AQuestThatTheSaveHasAlreadyWonSendsNobody) {
+    Battlefield game({.slots = Slot(SpawnStep(10, 0)), .brain = "{" + Leaders + "}"});
+    QuestsController::Instance().Quest()->ForceCompleteAllMiniQuests();
+    game.KillAndRelaunch();
+    ASSERT_TRUE(QuestsController::Instance().WasQuestCompleted);
+    EXPECT_TRUE(Facade::State().MatchState.IsFinished);
+    EXPECT_THAT(EnemyCounts(), ElementsAre(0, 0, 0));
+}
+
 TEST(EnemySidesTest, AMatchKeepsItsNamesAndFacesUntilItExpiresAndALostFaceIsDrawnAgain) {
     Battlefield game;
-    const auto saved = [](CloneSide side) -> EnemyMatchState& { return Facade::State().MatchState.EnemyMatchStates[side]; };
+    const auto saved = [](CloneSide side) -> EnemyMatchState& {
+        return Facade::State().MatchState.EnemyMatchStates[side];
+    };
     const auto faces = [&] {
         return std::set{saved(Enemy1).AvatarIconIndex, saved(Enemy2).AvatarIconIndex, saved(Enemy3).AvatarIconIndex};
     };

@@ -36,8 +36,8 @@ protected:
     test::TestApp app;
     Health health;
     std::vector<std::string> events;
-    Subscription hurt =
-        health.OnGetDamage.Subscribe([this](const Target&, float dealt) { events.push_back(fmt::format("{}", dealt)); });
+    Subscription hurt = health.OnGetDamage.Subscribe(
+        [this](const Target&, float dealt) { events.push_back(fmt::format("{}", dealt)); });
     Subscription died = health.OnDie.Subscribe([this](const Target&) { events.emplace_back("died"); });
 };
 
