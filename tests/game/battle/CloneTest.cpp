@@ -8,6 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/text/Label.h"
+#include "game/base/morph/GunMorpher.h"
+#include "game/base/morph/GunMorpherSequence.h"
 #include "game/battle/Battlefield.h"
 #include "game/battle/ai/MoveAgent.h"
 #include "game/battle/clones/ItemToCloneData.h"
@@ -211,6 +213,24 @@ TEST_F(CloneTest, ASpawnerWaitsItsTimesStartsOverWhenRefusedAndKeepsToItsLimit) 
     Kill(*Units(Side(Enemy1)).front());
     EXPECT_EQ(clonesAfter({5}), 5u);
     EXPECT_EQ(spawns, 4);
+}
+
+TEST_F(CloneTest, ASpawnWaitsForItsEffectAndIsDroppedWithItsSpawner) {
+    auto& sequence = Object::Create("Capsule").Add<GunMorpherSequence>();
+    sequence.Datas = {{.GunMorpher = sequence.Owner().Add<GunMorpher>(), .Time = 1}};
+    auto logic = std::make_unique<SpawnCloneLogic>();
+    logic->Init(Recipe({}), {.spawnEffectSequence = sequence, .ignoreLimit = true});
+    logic->TryForceStartSpawn();
+    logic->TryForceStartSpawn();
+    Skip(0.8);
+    EXPECT_TRUE(Side(Enemy1).empty());
+    Skip(0.4);
+    EXPECT_EQ(Side(Enemy1).size(), 1u);
+
+    logic->TryForceStartSpawn();
+    logic.reset();
+    Skip(1.2);
+    EXPECT_EQ(Side(Enemy1).size(), 1u);
 }
 
 /// A slot's step, met from that many earned gems on.

@@ -1,6 +1,7 @@
 #include "game/battle/clones/SpawnCloneLogic.h"
 
 #include "engine/effects/ParticleEmitter.h"
+#include "game/base/morph/GunMorpherSequence.h"
 #include "game/battle/clones/CloneFactory.h"
 #include "game/battle/units/CloneController.h"
 #include "game/framework/CoroutineController.h"
@@ -49,9 +50,11 @@ void SpawnCloneLogic::StartSpawn(bool isForce) {
 
 Routine SpawnCloneLogic::SpawnAfterEffect(Ref<SpawnCloneLogic> logic) {
     logic->_isDuringSpawn = true;
-
+    if (const Ref<GunMorpherSequence> sequence = logic->_options.spawnEffectSequence) {
+        sequence->StartMorphFire();
+        co_await Seconds(sequence->GetSequenceTime());
+    }
     if (logic) logic->Spawn();
-    co_return;
 }
 
 void SpawnCloneLogic::Spawn() {
