@@ -66,7 +66,10 @@ bool World::Load(const SceneRequest& request) {
     builder.ReadFields();
     if (Content::FaultCount() > 0) return false;
 
-    if (request.mode == LoadMode::Single) Unload(false);
+    if (request.mode == LoadMode::Single) {
+        BeforeScenesReplaced.Raise();
+        Unload(false);
+    }
     SceneBuilt.Raise(builder.Holder());
     builder.Release(*_top);
     return true;

@@ -31,6 +31,9 @@ public:
     /// Raised with each scene's name, after the last of a frame's loads.
     Event<const std::string&> SceneLoaded;
 
+    /// Raised when a load is about to replace the scenes, while everything in them still works.
+    Event<> BeforeScenesReplaced;
+
     /// Raised with the holder of a scene's roots, when the scenes it replaces are gone and none of its hooks has run.
     Event<const Object&> SceneBuilt;
 

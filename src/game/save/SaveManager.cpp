@@ -1,6 +1,7 @@
 #include "game/save/SaveManager.h"
 
 #include "engine/content/Json.h"
+#include "engine/core/Launch.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Store.h"
 #include "game/save/GameState.h"
@@ -9,7 +10,20 @@
 
 namespace game {
 
+namespace {
+
+struct Saves {
+    Event<> onBeforeSave;
+};
+
+}  // namespace
+
+Event<>& SaveManager::OnBeforeSave() {
+    return PerLaunch<Saves>().onBeforeSave;
+}
+
 void SaveManager::SaveAll() {
+    OnBeforeSave().Raise();
     Facade::State().MatchState.LastTime = TimeManager::Timestamp();
     SaveGameState();
 }

@@ -1,0 +1,84 @@
+#include "game/base/places/SpendResourceSpeedController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/Fields.h"
+#include "game/startup/GameController.h"
+
+namespace game {
+namespace {
+
+float Read(const Curve& curve, float time, float endTime) {
+    return curve(endTime > 0 ? time / endTime : 0);
+}
+
+}  // namespace
+
+REGISTER_KIND(SpendResourceSpeedController);
+
+void SpendResourceSpeedController::StopShared() {
+    if (!GameController::IsAwake()) return;
+    if (const auto& shared = GameController::Instance().SpendResourceSpeedController()) shared->EndChangeSpeed();
+}
+
+void SpendResourceSpeedController::Describe(Fields& fields) {
+    fields.Add("_resourceFactorFromMaxValue", _resourceFactorFromMaxValue);
+    fields.Require("ResourceCountCurve", ResourceCountCurve);
+    fields.Require("DelaySpendResourcesCurve", DelaySpendResourcesCurve);
+    fields.Add("_resourceCountMultiplier", _resourceCountMultiplier);
+}
+
+void SpendResourceSpeedController::OnCreate() {
+    CachedEndTimes();
+    Clear();
+}
+
+void SpendResourceSpeedController::CachedEndTimes() {
+    _resourceCountMaxTime = ResourceCountCurve.EndTime();
+    _delaySpendResourcesMaxTime = DelaySpendResourcesCurve.EndTime();
+}
+
+void SpendResourceSpeedController::Clear() {
+    _isStart = false;
+    _currentResourceCountTime = 0;
+    _currentDelaySpendResourcesTime = 0;
+    _currentResourceCount = ResourceCountCurve(0);
+    _currentDelaySpendResources = DelaySpendResourcesCurve(0);
+}
+
+void SpendResourceSpeedController::StartChangeSpeed() {
+    Clear();
+    _isStart = true;
+}
+
+void SpendResourceSpeedController::Update(float delta) {
+    if (!_isStart) return;
+    _currentResourceCountTime += delta;
+    _currentDelaySpendResourcesTime += delta;
+    _currentResourceCount = Read(ResourceCountCurve, _currentResourceCountTime, _resourceCountMaxTime);
+    _currentDelaySpendResources =
+        Read(DelaySpendResourcesCurve, _currentDelaySpendResourcesTime, _delaySpendResourcesMaxTime);
+}
+
+float SpendResourceSpeedController::CurrentDelaySpendResources() {
+    if (!_isStart) StartChangeSpeed();
+    return _currentDelaySpendResources;
+}
+
+double SpendResourceSpeedController::GetCurrentResourceCountFromMaxValue(double maxValue) {
+    if (!_isStart) StartChangeSpeed();
+    const double base = std::max(1.0, _resourceFactorFromMaxValue * maxValue);
+    const float factor = _currentResourceCount * static_cast<float>(_resourceCountMultiplier);
+    return std::max(1.0, std::trunc(base * factor));
+}
+
+bool SpendResourceSpeedController::TryTakeDelay(float& gatheredTime, float delta) {
+    gatheredTime += delta;
+    const float delay = CurrentDelaySpendResources();
+    if (gatheredTime < delay) return false;
+    gatheredTime -= delay;
+    return true;
+}
+
+}  // namespace game
