@@ -26,6 +26,7 @@ void GunMorpher::Describe(Fields& fields) {
     fields.Add("from", from);
     fields.Add("to", to);
     fields.Add("filters", filters);
+    if (!filters.empty()) fields.CheckFilled("filters", filters);
 }
 
 const std::vector<std::vector<Vec3>>& GunMorpher::Originals() {

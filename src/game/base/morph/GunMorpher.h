@@ -5,10 +5,6 @@
 #include "engine/scene/Component.h"
 #include "game/framework/Prelude.h"
 
-namespace engine {
-class MeshRenderer;
-}  // namespace engine
-
 namespace game {
 
 /// Sends a bulge along the meshes of a barrel or a capsule. Each step rewrites every vertex, so keep the meshes small.
