@@ -8,6 +8,7 @@
 #include "game/battle/enemies/EnemyViewsController.h"
 #include "game/battle/enemies/MatchInfoController.h"
 #include "game/battle/enemies/StartMatchController.h"
+#include "game/base/places/SpendResourceSpeedController.h"
 #include "game/battle/equipment/UpgradeController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/units/CloneController.h"
@@ -33,6 +34,7 @@ namespace game {
 REGISTER_KIND(GameController);
 
 void GameController::Describe(Fields& fields) {
+    fields.Require("_spendResourceSpeedController", _spendResourceSpeedController);
     fields.Require("_playerSpawnPoint", _playerSpawnPoint);
     fields.Require("_player", _player);
     fields.Add("_enemyDatas", _enemyDatas);

@@ -10,6 +10,7 @@ namespace game {
 
 class Player;
 class QuestUI;
+class SpendResourceSpeedController;
 
 /// Conducts a map scene: starts its controllers in a fixed order, ticks its plain objects, and clears the managers that
 /// outlive it. Whatever its start-up calls on must come before it in the scene.
@@ -27,6 +28,7 @@ public:
     /// It is ticked every frame, from this one on if the tick is running, for as long as it and the scene live.
     void AddDoUpdateObject(Ref<IDoUpdate> doUpdateObject) { _doUpdateObjects.push_back(doUpdateObject); }
 
+    game::SpendResourceSpeedController& SpendResourceSpeedController() const { return *_spendResourceSpeedController; }
     Object& PlayerSpawnPoint() const { return *_playerSpawnPoint; }
     game::Player& Player() const { return *_player; }
     const std::vector<EnemySideData>& EnemyDatas() const { return _enemyDatas; }
@@ -37,6 +39,7 @@ private:
     void Update(float delta) override;
     void OnDestroy() override { Clear(); }
 
+    Ref<game::SpendResourceSpeedController> _spendResourceSpeedController;
     Ref<Object> _playerSpawnPoint;
     Ref<game::Player> _player;
     std::vector<EnemySideData> _enemyDatas;

@@ -43,7 +43,7 @@ void SpawnCloneBuilding::InitAfterBuildingComplete() {
     InitDefaultSpawner();
     InitBalloonSpawner();
     RestartSpawners();
-    _flightItemsLogic.Init(*_flightPlayerChecker, *this, *this, 1, GameController::Instance().Player()->CenterPoint(),
+    _flightItemsLogic.Init(*_flightPlayerChecker, *this, *this, 1, *GameController::Instance().Player().CenterPoint(),
                            *_flightPoint);
     _view->Init(_balloonSpawnLogic, _balloonSpawnCloneLogic.GetSpawnTimeProgress());
     _capsuleView->Unlock(/*showUnlockEffect=*/false);

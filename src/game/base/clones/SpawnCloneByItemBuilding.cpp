@@ -46,7 +46,7 @@ void SpawnCloneByItemBuilding::InitAfterBuildingComplete() {
     UpdateSpawnCloneData();
     InitSpawner();
     _flightItemsLogic.Init(*_playerChecker, *this, *this, Asset().Capacity,
-                           GameController::Instance().Player()->CenterPoint(), *_endFlightItemPoint);
+                           *GameController::Instance().Player().CenterPoint(), *_endFlightItemPoint);
     _view->Init(_spawnCloneLogic.GetSpawnTimeProgress());
 }
 

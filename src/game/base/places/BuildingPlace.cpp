@@ -12,7 +12,6 @@
 #include "game/battle/player/PlayerChecker.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/ItemAsset.h"
-#include "game/startup/GameController.h"
 #include "game/ui/hud/FlightItemsController.h"
 #include "game/ui/widgets/ScaleUpObject.h"
 
@@ -21,10 +20,6 @@ namespace {
 
 /// A player who comes this long after the pad showed has walked onto it, and need not wait.
 constexpr float DeliberateEntryTime = 0.25f;
-
-SpendResourceSpeedController& Speed() {
-    return *GameController::Instance().SpendResourceSpeedController();
-}
 
 }  // namespace
 
@@ -104,13 +99,13 @@ void BuildingPlace::Unlock() {
 
 void BuildingPlace::OnPlayerEnter() {
     if (_delayTryBuildingAfterShow - _timeToTryBuilding >= DeliberateEntryTime) _timeToTryBuilding = 0;
-    Speed().StartChangeSpeed();
+    SpendResourceSpeedController::Shared().StartChangeSpeed();
     _currentSpendResourcesTime = 0;
     _buildingPlaceView->ScaleUpObject().ScaleUp();
 }
 
 void BuildingPlace::OnPlayerExit() {
-    Speed().EndChangeSpeed();
+    SpendResourceSpeedController::Shared().EndChangeSpeed();
     _buildingPlaceView->ScaleUpObject().ScaleDown();
 }
 
@@ -124,8 +119,9 @@ void BuildingPlace::Update(float delta) {
 
 void BuildingPlace::TryPlaceBuilding(float delta) {
     if (!_unlock || _state->IsBuilt || !_playerChecker->HasStillPlayer()) return;
-    if (!Speed().TryTakeDelay(_currentSpendResourcesTime, delta)) return;
-    const double count = std::min({Speed().GetCurrentResourceCountFromMaxValue(_asset->Cost.Count),
+    SpendResourceSpeedController& speed = SpendResourceSpeedController::Shared();
+    if (!speed.TryTakeDelay(_currentSpendResourcesTime, delta)) return;
+    const double count = std::min({speed.GetCurrentResourceCountFromMaxValue(_asset->Cost.Count),
                                    InventoryManager::GetItemCount(_asset->Cost.Id()), _state->LeftBuildCount});
     if (count > 0) Pay(count);
 }
@@ -137,7 +133,7 @@ void BuildingPlace::Pay(double count) {
     if (_state->LeftBuildCount <= 0) _state->IsPreBuilt = true;
 
     const float flightTime = FlightItemsController::WorldFlightItemsLogic().ShowFlightItem(
-        item.FlightItemPrefab, _playerChecker->PlayerNeaby()->CenterPoint(), Owner(), 1);
+        item.FlightItemPrefab, *_playerChecker->PlayerNeaby()->CenterPoint(), Owner(), 1);
     StartRoutine(Land(count, flightTime));
 }
 

@@ -17,9 +17,12 @@ float Read(const Curve& curve, float time, float endTime) {
 
 REGISTER_KIND(SpendResourceSpeedController);
 
+SpendResourceSpeedController& SpendResourceSpeedController::Shared() {
+    return GameController::Instance().SpendResourceSpeedController();
+}
+
 void SpendResourceSpeedController::StopShared() {
-    if (!GameController::IsAwake()) return;
-    if (const auto& shared = GameController::Instance().SpendResourceSpeedController()) shared->EndChangeSpeed();
+    if (GameController::IsAwake()) Shared().EndChangeSpeed();
 }
 
 void SpendResourceSpeedController::Describe(Fields& fields) {

@@ -11,7 +11,10 @@ namespace game {
 /// A curve is read at that time divided by the time of its last key: one that ends at 2 takes 4 s to run through.
 class SpendResourceSpeedController : public Component {
 public:
-    /// Stops the game controller's, if the scene still has one.
+    /// The game controller's, which serves every pad and zone.
+    static SpendResourceSpeedController& Shared();
+
+    /// Stops that one, if the scene still has it.
     static void StopShared();
 
     void Describe(Fields& fields) override;

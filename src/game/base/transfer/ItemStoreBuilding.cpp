@@ -32,7 +32,7 @@ void ItemStoreBuilding::OnInit() {
 void ItemStoreBuilding::InitAfterBuildingComplete() {
     Building::InitAfterBuildingComplete();
     _flightItemsLogic.Init(*_playerChecker, *this, *this, Facade::Settings().MaxBalloonCapacity, Owner(),
-                           GameController::Instance().Player()->CenterPoint());
+                           *GameController::Instance().Player().CenterPoint());
 }
 
 void ItemStoreBuilding::Clear() {

@@ -9,17 +9,9 @@
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/framework/CoroutineController.h"
 #include "game/save/SaveManager.h"
-#include "game/startup/GameController.h"
 #include "game/ui/hud/FlightItemsController.h"
 
 namespace game {
-namespace {
-
-SpendResourceSpeedController& Speed() {
-    return *GameController::Instance().SpendResourceSpeedController();
-}
-
-}  // namespace
 
 void UnsafeFlightItemsLogic::Init(PlayerChecker& playerChecker, const ICanFlightItems& canFlightItems,
                                   IUnsafeFlightItemsState& state, double maxFlightCount, Object& fromPoint,
@@ -33,18 +25,19 @@ void UnsafeFlightItemsLogic::Init(PlayerChecker& playerChecker, const ICanFlight
     _endPoint = endPoint;
 
     _subscriptions.push_back(playerChecker.OnPlayerEnter.Subscribe([this] {
-        Speed().StartChangeSpeed();
+        SpendResourceSpeedController::Shared().StartChangeSpeed();
         _currentSpendResourcesTime = 0;
     }));
-    _subscriptions.push_back(playerChecker.OnPlayerExit.Subscribe([] { Speed().EndChangeSpeed(); }));
+    _subscriptions.push_back(playerChecker.OnPlayerExit.Subscribe([] { SpendResourceSpeedController::Shared().EndChangeSpeed(); }));
     _subscriptions.push_back(SaveManager::OnBeforeSave().Subscribe([this] { LandAll(); }));
     _subscriptions.push_back(World::Current().BeforeScenesReplaced.Subscribe([this] { LandAll(); }));
 }
 
 void UnsafeFlightItemsLogic::TryFlightItems(float delta) {
     if (!_canFlightItems->CanFlight() || !_playerChecker->HasStillPlayer()) return;
-    if (!Speed().TryTakeDelay(_currentSpendResourcesTime, delta)) return;
-    const double value = std::min({Speed().GetCurrentResourceCountFromMaxValue(_maxFlightCount),
+    SpendResourceSpeedController& speed = SpendResourceSpeedController::Shared();
+    if (!speed.TryTakeDelay(_currentSpendResourcesTime, delta)) return;
+    const double value = std::min({speed.GetCurrentResourceCountFromMaxValue(_maxFlightCount),
                                    _state->FromMaxFlightValue(), _state->ToMaxFlightValue() - _duringFlightValue});
     if (value > 0) Send(value);
 }

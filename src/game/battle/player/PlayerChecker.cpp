@@ -7,6 +7,10 @@ namespace game {
 
 REGISTER_KIND(PlayerChecker);
 
+bool PlayerChecker::HasStillPlayer() const {
+    return _playerNeaby && !_playerNeaby->IsMoving();
+}
+
 void PlayerChecker::OnContactEnter(Collider& other) {
     Player* player = other.Get<Player>();
     if (!player) return;

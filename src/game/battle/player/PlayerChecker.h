@@ -13,6 +13,9 @@ public:
     const Ref<Player>& PlayerNeaby() const { return _playerNeaby; }
     bool HasPlayer() const { return static_cast<bool>(_playerNeaby); }
 
+    /// Whether the player is here and not walking, which is how one pays.
+    bool HasStillPlayer() const;
+
     /// Forgets the player without an event.
     void Clear() { _playerNeaby = nullptr; }
 
