@@ -1,7 +1,7 @@
 #include "game/base/clones/SpawnCloneByTriggerBuildingView.h"
 
 #include "engine/scene/SceneFields.h"
-#include "engine/text/Label.h"
+#include "engine/text/WorldText.h"
 #include "game/framework/Helper.h"
 #include "game/framework/IGetProgress.h"
 #include "game/ui/widgets/ProgressBarUI.h"

@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "game/base/places/ChangeCostLogic.h"
 
+namespace engine {
+class WorldText;
+}  // namespace engine
+
 namespace game {
 
 class IGetProgress;
@@ -23,8 +27,8 @@ public:
 
 private:
     Ref<ProgressBarUI> _progressBarUI;
-    Ref<Label> _costText;
-    Ref<Label> _reloadTimeText;
+    Ref<WorldText> _costText;
+    Ref<WorldText> _reloadTimeText;
     Colour _defaultCostColor;
     Colour _notEnoughCostColor;
 

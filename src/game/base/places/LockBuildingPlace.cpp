@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/SceneFields.h"
-#include "engine/text/Label.h"
+#include "engine/text/WorldText.h"
 #include "game/framework/Helper.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"

@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/conditions/ConditionData.h"
 
+namespace engine {
+class WorldText;
+}  // namespace engine
+
 namespace game {
 
 /// The sign on a place that cannot be paid for yet. Each of its parts may be missing.
@@ -21,7 +25,7 @@ private:
 
     Ref<Object> _lockView;
     Ref<Object> _unlockView;
-    Ref<Label> _conditionText;
+    Ref<WorldText> _conditionText;
 };
 
 }  // namespace game
