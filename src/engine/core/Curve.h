@@ -22,9 +22,6 @@ public:
 
     float operator()(float time) const;
 
-    /// The time of the last key; 1 for a named ease.
-    float EndTime() const { return _keys.empty() ? 1 : _keys.back().x; }
-
 private:
     float Slope(std::size_t key) const;
 

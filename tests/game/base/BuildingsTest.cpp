@@ -41,14 +41,14 @@ constexpr const char* Hidden = "HideAllConditions: [HasBalloonCountConditionData
 TestGame::Options WithLot(std::string_view prefab, std::string_view kind, const std::string& assetFields = "",
                           double cost = 20, std::string_view fields = "") {
     TestGame::Options options;
-    options.content["buildings/Lot.yaml"] =
-        fmt::format("{}Asset: {{ Id: Lot, Cost: {{ ItemAsset: ItemAssets/Coin, Count: {} }}, {} }}", kind, cost,
-                    assetFields);
+    options.content["buildings/Lot.yaml"] = fmt::format(
+        "{}Asset: {{ Id: Lot, Cost: {{ ItemAsset: ItemAssets/Coin, Count: {} }}, {} }}", kind, cost, assetFields);
     options.content["templates/map/Buildings.yaml"] =
         TestGame::Shipped("templates/map/Buildings.yaml") +
-        fmt::format("  - {{ name: Lot, template: templates/buildings/{}, position: [0, 0, -36],\n"
-                    "      {}: {{ _asset: buildings/Lot, {} }} }}\n",
-                    prefab, kind, fields);
+        fmt::format(
+            "  - {{ name: Lot, template: templates/buildings/{}, position: [0, 0, -36],\n"
+            "      {}: {{ _asset: buildings/Lot, {} }} }}\n",
+            prefab, kind, fields);
     options.content["resources/ItemAssets/Dud.yaml"] = "ItemAsset: { Id: Dud, ViewPrefab: models/items/BeeBalloon }";
     options.content["templates/buildings/Rack.yaml"] = R"(
 template: templates/buildings/parts/Building
@@ -219,9 +219,10 @@ TEST(BuildingPlace, QuittingInMidPaymentLosesNothing) {
 }
 
 TEST(Building, BuildsItselfWithoutEverShowingItsPadAndGoesForGood) {
-    TestGame game(WithLot("Forge", "EmptyBuilding",
-                          fmt::format("ShowPlaceConditions: [HasBalloonCountConditionData: {{ _count: 2 }}], {}", Hidden),
-                          20, "_isBuildByDefault: true, _buildByConditionData: { HasBalloonCountConditionData: { _count: 1 } }"));
+    TestGame game(
+        WithLot("Forge", "EmptyBuilding",
+                fmt::format("ShowPlaceConditions: [HasBalloonCountConditionData: {{ _count: 2 }}], {}", Hidden), 20,
+                "_isBuildByDefault: true, _buildByConditionData: { HasBalloonCountConditionData: { _count: 1 } }"));
     EXPECT_FALSE(Lot().IsBuilt());
     Carry({"BeeBalloon", "BeeBalloon"});
     EXPECT_TRUE(TestGame::IsShown("Lot/Stage"));

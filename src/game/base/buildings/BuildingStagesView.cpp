@@ -82,7 +82,8 @@ void BuildingStagesView::HideAfterBuildViews() {
         if (view) {
             view->SetActive(false);
         } else {
-            Log::Error("hideAfterBuildView is null. Parent Name = {}", Owner().Parent() ? Owner().Parent()->Name() : "");
+            Log::Error("hideAfterBuildView is null. Parent Name = {}",
+                       Owner().Parent() ? Owner().Parent()->Name() : "");
         }
     }
 }

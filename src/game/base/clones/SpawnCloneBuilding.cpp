@@ -66,8 +66,8 @@ void SpawnCloneBuilding::InitDefaultSpawner() {
 
 void SpawnCloneBuilding::InitBalloonSpawner() {
     // Each balloon puts its own entry into the recipe, which makes nothing until one has.
-    _balloonSpawnCloneData = CloneFactory::CreateSpawnCloneByItemData(nullptr, CloneSide::Player,
-                                                                      CloneTargetType::Clone, _spawnPoint, _spawnEffect);
+    _balloonSpawnCloneData = CloneFactory::CreateSpawnCloneByItemData(
+        nullptr, CloneSide::Player, CloneTargetType::Clone, _spawnPoint, _spawnEffect);
     SpawnCloneLogic::Options options;
     options.unlockSpawnConditionData = Asset().UnlockSpawnConditionData;
     options.spawnEffectSequence = _spawnEffectSequence;

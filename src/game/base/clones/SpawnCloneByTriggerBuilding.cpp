@@ -112,8 +112,9 @@ void SpawnCloneByTriggerBuilding::InitAdsButton() {
     const auto forceSpawn = [spawner] {
         if (spawner) spawner->TryForceStartSpawn();
     };
-    _adsButtonLogic.Init(button, forceSpawn, _adsPlayerChecker, [this] { return CanShowAdsButtonByBuilding(); },
-                         _placement, Facade::AdsSettings().SpaceAdsButtonSource, _itemId, 0);
+    _adsButtonLogic.Init(
+        button, forceSpawn, _adsPlayerChecker, [this] { return CanShowAdsButtonByBuilding(); }, _placement,
+        Facade::AdsSettings().SpaceAdsButtonSource, _itemId, 0);
 }
 
 void SpawnCloneByTriggerBuilding::Update(float delta) {

@@ -47,8 +47,10 @@ void BuildingPlace::Init(std::shared_ptr<BuildingPlaceState> state, const Buildi
     _playerExits = _playerChecker->OnPlayerExit.Subscribe([this] { OnPlayerExit(); });
     _delayedLeftCount = {asset.Cost.ItemAsset, _state->LeftBuildCount};
     _buildingPlaceView->Init(this, asset.Sprite, *asset.Cost.ItemAsset, _delayedLeftCount.Count);
-    _showConditionSubscriber.Init(asset.ShowPlaceConditions, [this] { Hide(); }, [this] { TryShow(); });
-    _lockConditionSubscriber.Init(asset.LockPlaceCondition, [this] { Lock(); }, [this] { Unlock(); });
+    _showConditionSubscriber.Init(
+        asset.ShowPlaceConditions, [this] { Hide(); }, [this] { TryShow(); });
+    _lockConditionSubscriber.Init(
+        asset.LockPlaceCondition, [this] { Lock(); }, [this] { Unlock(); });
     if (_lockBuildingPlace) _lockBuildingPlace->SetConditionText(asset.LockPlaceCondition);
     LeftToBuildItem = _delayedLeftCount;
 }

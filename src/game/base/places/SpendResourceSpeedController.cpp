@@ -4,13 +4,20 @@
 #include <cmath>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Curve.h"
 #include "game/startup/GameController.h"
 
 namespace game {
 namespace {
 
-float Read(const Curve& curve, float time, float endTime) {
-    return curve(endTime > 0 ? time / endTime : 0);
+void DescribeCurve(Fields& fields, std::string_view name, std::vector<Vec2>& keys) {
+    fields.Require(name, keys);
+    const bool rises = std::ranges::is_sorted(keys, {}, [](Vec2 key) { return key.x; });
+    fields.Check(name, !keys.empty() && rises, "needs at least one key, in rising time");
+}
+
+float Read(const std::vector<Vec2>& keys, float time, float endTime) {
+    return Curve(keys)(endTime > 0 ? time / endTime : 0);
 }
 
 }  // namespace
@@ -27,8 +34,8 @@ void SpendResourceSpeedController::StopShared() {
 
 void SpendResourceSpeedController::Describe(Fields& fields) {
     fields.Add("_resourceFactorFromMaxValue", _resourceFactorFromMaxValue);
-    fields.Require("ResourceCountCurve", ResourceCountCurve);
-    fields.Require("DelaySpendResourcesCurve", DelaySpendResourcesCurve);
+    DescribeCurve(fields, "ResourceCountCurve", ResourceCountCurve);
+    DescribeCurve(fields, "DelaySpendResourcesCurve", DelaySpendResourcesCurve);
     fields.Add("_resourceCountMultiplier", _resourceCountMultiplier);
 }
 
@@ -38,16 +45,16 @@ void SpendResourceSpeedController::OnCreate() {
 }
 
 void SpendResourceSpeedController::CachedEndTimes() {
-    _resourceCountMaxTime = ResourceCountCurve.EndTime();
-    _delaySpendResourcesMaxTime = DelaySpendResourcesCurve.EndTime();
+    _resourceCountMaxTime = ResourceCountCurve.back().x;
+    _delaySpendResourcesMaxTime = DelaySpendResourcesCurve.back().x;
 }
 
 void SpendResourceSpeedController::Clear() {
     _isStart = false;
     _currentResourceCountTime = 0;
     _currentDelaySpendResourcesTime = 0;
-    _currentResourceCount = ResourceCountCurve(0);
-    _currentDelaySpendResources = DelaySpendResourcesCurve(0);
+    _currentResourceCount = Read(ResourceCountCurve, 0, _resourceCountMaxTime);
+    _currentDelaySpendResources = Read(DelaySpendResourcesCurve, 0, _delaySpendResourcesMaxTime);
 }
 
 void SpendResourceSpeedController::StartChangeSpeed() {

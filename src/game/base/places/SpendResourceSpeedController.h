@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Curve.h"
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "game/framework/Prelude.h"
 
@@ -35,8 +36,9 @@ public:
     void SetResourceCountMultiplier(int multiplier) { _resourceCountMultiplier = multiplier; }
     void CachedEndTimes();
 
-    Curve ResourceCountCurve;
-    Curve DelaySpendResourcesCurve;
+    // Keys of (time, value), joined by straight lines. Beyond the last, its value holds.
+    std::vector<Vec2> ResourceCountCurve;
+    std::vector<Vec2> DelaySpendResourcesCurve;
 
 private:
     void OnCreate() override;

@@ -28,7 +28,8 @@ void UnsafeFlightItemsLogic::Init(PlayerChecker& playerChecker, const ICanFlight
         SpendResourceSpeedController::Shared().StartChangeSpeed();
         _currentSpendResourcesTime = 0;
     }));
-    _subscriptions.push_back(playerChecker.OnPlayerExit.Subscribe([] { SpendResourceSpeedController::Shared().EndChangeSpeed(); }));
+    _subscriptions.push_back(
+        playerChecker.OnPlayerExit.Subscribe([] { SpendResourceSpeedController::Shared().EndChangeSpeed(); }));
     _subscriptions.push_back(SaveManager::OnBeforeSave().Subscribe([this] { LandAll(); }));
     _subscriptions.push_back(World::Current().BeforeScenesReplaced.Subscribe([this] { LandAll(); }));
 }

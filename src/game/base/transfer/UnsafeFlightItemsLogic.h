@@ -78,7 +78,7 @@ private:
     bool _isInit = false;
     double _duringFlightValue = 0;
     std::deque<double> _portions;  ///< Those in the air, oldest first.
-    unsigned _earlyLandings = 0;  ///< A flight that began before one of these has been booked already.
+    unsigned _earlyLandings = 0;   ///< A flight that began before one of these has been booked already.
     std::vector<Subscription> _subscriptions;
 };
 
