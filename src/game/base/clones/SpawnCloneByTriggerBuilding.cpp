@@ -115,6 +115,7 @@ void SpawnCloneByTriggerBuilding::InitAdsButton() {
     _adsButtonLogic.Init(
         button, forceSpawn, _adsPlayerChecker, [this] { return CanShowAdsButtonByBuilding(); }, _placement,
         Facade::AdsSettings().SpaceAdsButtonSource, _itemId, 0);
+    _adsButtonLogic.SetIcon(Asset().Sprite);
 }
 
 void SpawnCloneByTriggerBuilding::Update(float delta) {
