@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Label.h"
 #include "game/base/buildings/BuyManager.h"

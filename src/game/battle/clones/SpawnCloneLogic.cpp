@@ -52,7 +52,7 @@ Routine SpawnCloneLogic::SpawnAfterEffect(Ref<SpawnCloneLogic> logic) {
     logic->_isDuringSpawn = true;
     if (const Ref<GunMorpherSequence> sequence = logic->_options.spawnEffectSequence) {
         sequence->StartMorphFire();
-        co_await Seconds(sequence->GetSequenceTime());
+        if (const float seconds = sequence->GetSequenceTime(); seconds > 0) co_await Seconds(seconds);
     }
     if (logic) logic->Spawn();
 }
