@@ -36,6 +36,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Names = std::vector<std::string>;
 
+/// Carried balloons stand in for any condition, as they can be met at once.
 constexpr const char* Hidden = "HideAllConditions: [HasBalloonCountConditionData: { _count: 3 }]";
 
 /// The shipped game with one more building, `Lot`, on the road.
@@ -64,7 +65,7 @@ set:
 TestGame::Options WithCapsule() {
     return WithLot("Capsule", "SpawnCloneBuilding", R"(SpawnInterval: 1, CharacteristicsData: {
         Prefab: templates/clones/Fighter, Armor: templates/armours/Knight, Weapons: [templates/weapons/Club],
-        MaxHp: 5000, Damage: 3, Side: Player, TargetType: Clone })");
+        MaxHp: 5000, Damage: 0, Side: Player, TargetType: Clone })");
 }
 
 TestGame::Options WithVat() {
@@ -73,7 +74,7 @@ TestGame::Options WithVat() {
 
 TestGame::Options WithGiants(const std::string& more = "") {
     return WithLot("BigCloneCapsule", "SpawnCloneByTriggerBuilding", R"(Prefab: templates/clones/BigClone,
-        CloneSide: Player, CloneTargetType: Clone, Hp: 5000, Damage: 7, SpawnInterval: 0.5, ReloadTime: 100,
+        CloneSide: Player, CloneTargetType: Clone, Hp: 5000, Damage: 0, SpawnInterval: 0.5, ReloadTime: 100,
         AtTimeSpawnCount: 2, StartSpawnCost: { ItemAsset: ItemAssets/Gem, Count: 1 },
         UnlockGeneralCostConditionData: { ReachedSpawnCloneByTriggerCountConditionData: { _count: 1 } },
         SpawnCost: { ItemAsset: ItemAssets/Gem, Count: 4 }, )" + more);
@@ -254,13 +255,12 @@ TEST(Capsule, MakesClonesUpToTheLimitAndABalloonsClonesBeyondIt) {
     EXPECT_EQ(Worn(TestGame::Find("Lot/Stage/Model/Stand")), "Knight");
     const std::size_t limit = Facade::Settings().MaxPlayerCloneCount;
     game.Skip(2.0 * static_cast<double>(limit) + 2);
-    const std::size_t full = Army().size();
     EXPECT_THAT(Army(), Each("Knight"));
-    EXPECT_THAT(full, testing::AnyOf(limit, limit - 1)) << "the player may count as one";
+    EXPECT_THAT(Army(), SizeIs(limit));
 
     Carry({"SharkBalloon", "BeeBalloon"});
     StepOn();
-    ASSERT_TRUE(game.RunUntil([&] { return Army().size() > full; }));
+    ASSERT_TRUE(game.RunUntil([&] { return Army().size() > limit; }));
     EXPECT_EQ(Army().back(), "Bee");
     EXPECT_EQ(Worn(TestGame::Find("Lot/Stage/Model/Stand")), "Bee");
     EXPECT_THAT(Carried(), ElementsAre("SharkBalloon")) << "it holds one at a time";
@@ -326,6 +326,7 @@ TEST(ItemStore, BooksWhatIsInTheAirOnceWhenTheGamePausesOrTheSceneEnds) {
     StepOn();
     ASSERT_TRUE(game.RunUntil(oneFlies));
     MapSwitchManager::LoadScene(MapSwitchManager::MapSwitchName());
+    game.Step();
     game.RunToMap();
     EXPECT_EQ(InventoryManager::FlightBalloonCount(), 0);
     EXPECT_THAT(Carried(), ElementsAre("SharkBalloon", "BeeBalloon"));
@@ -352,7 +353,7 @@ TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched)
     game.Skip(2);
     EXPECT_THAT(Army(), IsEmpty());
     EXPECT_THAT(Text("Lot/Stage/Zone/Reload"), testing::StartsWith("0:4"));
-    game.Tap("RVButton");
+    game.Tap("VideoOffer");
     game.Skip(6);
     game.Tap("RewardedAd/Close");
     game.Skip(2);
