@@ -253,7 +253,7 @@ TEST(Capsule, MakesClonesUpToTheLimitAndABalloonsClonesBeyondIt) {
     GiveLot();
     game.Relaunch();
     EXPECT_EQ(Worn(TestGame::Find("Lot/Stage/Model/Stand")), "Knight");
-    const std::size_t limit = Facade::Settings().MaxPlayerCloneCount;
+    const std::size_t limit = Facade::Settings().MaxPlayerCloneCount - 1;  // The player counts as one.
     game.Skip(2.0 * static_cast<double>(limit) + 2);
     EXPECT_THAT(Army(), Each("Knight"));
     EXPECT_THAT(Army(), SizeIs(limit));
