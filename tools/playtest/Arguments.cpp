@@ -30,6 +30,13 @@ std::string Arguments::Word() {
     return std::string(word);
 }
 
+bool Arguments::TakeIf(std::string_view word) {
+    Arguments ahead = *this;
+    if (IsEmpty() || ahead.Word() != word) return false;
+    *this = ahead;
+    return true;
+}
+
 std::string Arguments::Text() {
     std::string text(TakeWord());
     for (std::string_view gap = TakeBlanks(); !IsEmpty(); gap = TakeBlanks()) text.append(gap).append(TakeWord());

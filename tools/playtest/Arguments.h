@@ -23,6 +23,9 @@ public:
     bool IsEmpty() const { return _rest.empty() || _rest.starts_with('#'); }
 
     std::string Word();
+    /// Takes the next word only if it is that one.
+    bool TakeIf(std::string_view word);
+
     /// All the remaining words, with the blanks between them as written.
     std::string Text();
     double Number(double min, double max);

@@ -19,6 +19,7 @@
 #include "playtest/Thumb.h"
 #include "services/Services.h"
 #include "services/local/LocalAdMediation.h"
+#include "playtest/bot/Bot.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +28,7 @@ using engine::Vec2;
 
 constexpr double DefaultPatience = 30;
 constexpr double LongestWalk = 120;
+constexpr double MostQuests = 1000;
 constexpr double LongestClockJump = 1e11;
 
 template <class... Args>
@@ -112,6 +114,15 @@ Command Type(Arguments& arguments) {
     };
 }
 
+Command Autoplay(Arguments& arguments) {
+    if (!arguments.TakeIf("quests")) {
+        return [seconds = arguments.Seconds()](Phone& phone) { Bot(phone, /*watchesVideos=*/false).PlayFor(seconds); };
+    }
+    const int count = static_cast<int>(arguments.Number(0, MostQuests));
+    const bool watchesVideos = arguments.TakeIf("videos");
+    return [=](Phone& phone) { Bot(phone, watchesVideos).PlayUntilQuests(count); };
+}
+
 Command Focus(Arguments& arguments) {
     return [focused = arguments.Choice({"on", "off"}) == 0](Phone& phone) { phone.SetFocus(focused); };
 }
@@ -169,6 +180,7 @@ constexpr std::array Table{
     Entry{"stick X Y SECONDS", Stick},
     Entry{"walk PATH", Walk},
     Entry{"type TEXT", Type},
+    Entry{"autoplay SECONDS | quests N [videos]", Autoplay},
     Entry{"focus on|off", Focus},
     Entry{"clock SECONDS", Clock},
     Entry{"ads fill|no-fill|fail-to-show", Ads},

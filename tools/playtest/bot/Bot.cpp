@@ -1,0 +1,51 @@
+#include "playtest/bot/Bot.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "playtest/bot/AnswerWindows.h"
+#include "playtest/bot/Buy.h"
+#include "playtest/bot/Fight.h"
+#include "playtest/bot/PickUpDrops.h"
+#include "playtest/bot/Retreat.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double LongestStall = 600;
+
+}  // namespace
+
+Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
+    _behaviours.push_back(std::make_unique<AnswerWindows>(watchesVideos));
+    _behaviours.push_back(std::make_unique<Buy>());
+    _behaviours.push_back(std::make_unique<Retreat>());
+    _behaviours.push_back(std::make_unique<PickUpDrops>());
+    _behaviours.push_back(std::make_unique<Fight>());
+}
+
+void Bot::PlayFor(double seconds) {
+    PlayUntil([end = engine::Time::UnscaledNow() + seconds] { return engine::Time::UnscaledNow() >= end; });
+}
+
+void Bot::PlayUntilQuests(int count) {
+    PlayUntil([&] { return _journal.CompletedQuests() >= count; });
+}
+
+void Bot::PlayUntil(const std::function<bool()>& isDone) {
+    while (!isDone()) {
+        if (_journal.SecondsWithoutProgress() > LongestStall) {
+            throw std::runtime_error(fmt::format("the bot has made no progress for {} s", LongestStall));
+        }
+        for (const std::unique_ptr<Behaviour>& behaviour : _behaviours) {
+            if (behaviour->TryAct(_hands)) break;
+        }
+        _journal.Update();
+    }
+    _hands.LetGo();
+}
+
+}  // namespace playtest

@@ -1,0 +1,33 @@
+#include "playtest/bot/Buy.h"
+
+#include "engine/scene/World.h"
+#include "game/base/buildings/BuildingAsset.h"
+#include "game/base/places/BuildingPlace.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "playtest/bot/Hands.h"
+
+namespace playtest {
+
+namespace {
+
+bool CanPayOff(const game::BuildingPlace& place) {
+    // Not by asking for the count, which would enter a new item in the inventory.
+    const auto& items = game::InventoryManager::GetAllItems();
+    const auto held = items.find(place.Asset().Cost.Id());
+    return held != items.end() && held->second >= place.LeftToBuildValue() &&
+           game::ConditionExtensions::IsSafeReady(place.Asset().LockPlaceCondition);
+}
+
+}  // namespace
+
+bool Buy::TryAct(Hands& hands) {
+    const game::BuildingPlace* cheapest = nullptr;
+    for (const game::BuildingPlace* place : engine::World::Current().FindAll<game::BuildingPlace>()) {
+        if (cheapest && place->LeftToBuildValue() >= cheapest->LeftToBuildValue()) continue;
+        if (CanPayOff(*place) && Steering::CanReach(place->Position())) cheapest = place;
+    }
+    if (cheapest) hands.WalkTowards(cheapest->Position());
+    return cheapest != nullptr;
+}
+
+}  // namespace playtest
