@@ -17,9 +17,9 @@
 #include "playtest/SceneView.h"
 #include "playtest/Steering.h"
 #include "playtest/Thumb.h"
+#include "playtest/bot/Bot.h"
 #include "services/Services.h"
 #include "services/local/LocalAdMediation.h"
-#include "playtest/bot/Bot.h"
 
 namespace playtest {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/scene/AudioController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/RenderSettingsController.h"
+#include "game/startup/LoadingManager.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIFactory.h"
 #include "services/Services.h"
@@ -85,6 +86,8 @@ void GameController::Clear() {
     EnemyPickUpItemsManager::Clear();
     AutoPickUpItemManager::Clear();
     PostInitManager::Clear();
+    // A window may have paused the game since the next scene was asked for, and it goes with this one.
+    LoadingManager::ResumeGame();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/progression/quests/QuestsController.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
+#include "game/startup/LoadingManager.h"
 #include "support/AnalyticsLog.h"
 #include "support/TestGame.h"
 
@@ -26,12 +27,14 @@ using testing::HasSubstr;
 /// A quest without enemies. Its mini-quests are named "<id>1" and so on, and pay 10, 20, 30... gems.
 std::string QuestFile(const std::string& kind, const std::string& id, const std::string& arena,
                       const std::vector<int>& targets, const std::string& more = "") {
-    std::string text = fmt::format("{0}:\n  Id: {1}\n  ArenaSceneName: {2}\n  FinishMatchText: Won {1}\n{3}  MiniQuestDatas:\n",
-                                   kind, id, arena, more);
+    std::string text =
+        fmt::format("{0}:\n  Id: {1}\n  ArenaSceneName: {2}\n  FinishMatchText: Won {1}\n{3}  MiniQuestDatas:\n", kind,
+                    id, arena, more);
     for (int number = 1; const int target : targets) {
-        text += fmt::format("    - {{ Name: {}{}, TargetCount: {}, RewardData: {{ GiveItemsRewardData: "
-                            "{{ _giveItems: [{{ ItemAsset: ItemAssets/Gem, Count: {} }}] }} }} }}\n",
-                            id, number, target, number * 10);
+        text += fmt::format(
+            "    - {{ Name: {}{}, TargetCount: {}, RewardData: {{ GiveItemsRewardData: "
+            "{{ _giveItems: [{{ ItemAsset: ItemAssets/Gem, Count: {} }}] }} }} }}\n",
+            id, number, target, number * 10);
         ++number;
     }
     return text;
@@ -41,7 +44,8 @@ std::string QuestFile(const std::string& kind, const std::string& id, const std:
 TestGame::Options Chain(const std::string& questsState = "{}") {
     return {.content = {{"resources/QuestAssets/QuestsAsset.yaml", "QuestsAsset: { QuestAssets: [Hunt, Dig] }"},
                         {"Hunt.yaml", QuestFile("KillQuestAsset", "Hunt", "Meadow", {2, 2, 2, 2})},
-                        {"Dig.yaml", QuestFile("MiningQuestAsset", "Dig", "Desert", {5, 2, 10}, "  ItemAsset: ItemAssets/Coin\n")}},
+                        {"Dig.yaml",
+                         QuestFile("MiningQuestAsset", "Dig", "Desert", {5, 2, 10}, "  ItemAsset: ItemAssets/Coin\n")}},
             .save = R"({"InventoryState": {"WasGiveStartItems": true}, "QuestsState": )" + questsState + "}"};
 }
 
@@ -103,7 +107,8 @@ TEST(Quests, KillsOfThePlayersSideEarnRewardsThatAreClaimedInOrder) {
     game.Skip(3);
     EXPECT_EQ(Gems(), 10 + 20 * 3);
     EXPECT_FALSE(TestGame::IsShown("ClaimButton"));
-    EXPECT_THAT(test::EventsSent(game, "Miniquest get reward"), ElementsAre(HasSubstr("auto"), HasSubstr("button_click")));
+    EXPECT_THAT(test::EventsSent(game, "Miniquest get reward"),
+                ElementsAre(HasSubstr("auto"), HasSubstr("button_click")));
 }
 
 TEST(Quests, TheFinishWindowOutlivesItsQuestAndWhatIsLeftOpenComesWithTheNextArena) {
@@ -121,6 +126,23 @@ TEST(Quests, TheFinishWindowOutlivesItsQuestAndWhatIsLeftOpenComesWithTheNextAre
     EXPECT_TRUE(TestGame::IsShown("/Desert"));
     EXPECT_EQ(Running().Asset().Id, "Dig");
     EXPECT_EQ(Saved().MiniQuestIndex, 4);
+}
+
+TEST(Quests, AGameEndedAtTheFinishWindowComesBackToIt) {
+    TestGame game(Chain());
+    Kill(8);
+    game.KillAndRelaunch();
+    TapWhenShown(game, "ClaimButton");
+    game.RunToMap();
+    EXPECT_EQ(Gems(), 10 + 20 + 30 + 40);
+}
+
+TEST(Quests, AWindowThatOpensAsTheSceneGoesDoesNotPauseTheNext) {
+    TestGame game(Chain());
+    MapSwitchManager::LoadScene(MapSwitchManager::MapSwitchName());
+    LoadingManager::StopGame();
+    game.Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(Quests, AKillCountsOnceAfterAReload) {
@@ -165,7 +187,8 @@ TEST(Quests, AnySavedQuestLeadsOn) {
     for (const auto& [currentQuest, running] : {
              Case{R"({"Id": "Gone", "CompletedMiniQuestCount": 2})", QuestType::Kill},
              Case{R"({"Id": "Hunt", "CompletedMiniQuestCount": -4, "CollectRewardMiniQuestCount": -9,
-                      "MiniQuestProgressCount": -1e300})", QuestType::Kill},
+                      "MiniQuestProgressCount": -1e300})",
+                  QuestType::Kill},
              Case{R"({"Id": "Hunt", "CompletedMiniQuestCount": 2147483647})", QuestType::None},
          }) {
         SCOPED_TRACE(currentQuest);
@@ -198,14 +221,18 @@ TEST(Quests, ConditionsFollowTheChain) {
     TestGame game(Chain());
     Conditions conditions;
     Reader reader(Reader::Source::Content);
-    Codec<Conditions>::Read(conditions, ParseYaml(R"(
+    Codec<Conditions>::Read(conditions,
+                            ParseYaml(R"(
 - QuestTypeConditionData: { _questType: Kill }
 - MiniQuestStartedConditionData: { _questAsset: Hunt }
 - MiniQuestStartedConditionData: { _questAsset: Hunt, MiniQuestStartedCount: 3 }
 - MiniQuestCompletedConditionData: { _questAsset: Hunt, MiniQuestCompleteCount: 3 }
 - QuestCompletedConditionData: { _questAsset: Hunt }
 - MiniQuestStartedConditionData: { _questAsset: Dig }
-)", "test").value(), reader);
+)",
+                                      "test")
+                                .value(),
+                            reader);
     const auto ready = [&] {
         std::string marks;
         for (const Condition& condition : conditions) marks += condition->GetCurrentProgressText();

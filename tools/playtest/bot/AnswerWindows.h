@@ -4,7 +4,8 @@
 
 namespace playtest {
 
-/// Deals with whatever covers the screen, or waits for it to go. The behaviours after it can count on a player to steer.
+/// Deals with whatever covers the screen, or waits for it to go. The behaviours after it can count on a player to
+/// steer.
 class AnswerWindows : public Behaviour {
 public:
     explicit AnswerWindows(bool watchesVideos) : _watchesVideos(watchesVideos) {}

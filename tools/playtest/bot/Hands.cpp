@@ -26,7 +26,8 @@ bool Hands::CanSteer() {
 
 bool Hands::WalkTowards(engine::Vec3 goal, float within) {
     bool hasArrived = false;
-    for (int frame = 0; frame < FramesInAMoment && CanSteer(); ++frame) hasArrived = _steering.StepTowards(goal, within);
+    for (int frame = 0; frame < FramesInAMoment && CanSteer(); ++frame)
+        hasArrived = _steering.StepTowards(goal, within);
     return hasArrived;
 }
 

@@ -11,7 +11,8 @@ class Object;
 
 namespace playtest {
 
-/// All that the bot can do to the game. Each action takes a moment, about as long as a person needs to change their mind.
+/// All that the bot can do to the game. Each action takes a moment, about as long as a person needs to change their
+/// mind.
 class Hands {
 public:
     explicit Hands(Phone& phone) : _phone(phone), _steering(phone) {}
