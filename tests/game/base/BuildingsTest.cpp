@@ -353,7 +353,7 @@ TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched)
     game.Skip(2);
     EXPECT_THAT(Army(), IsEmpty());
     EXPECT_THAT(Text("Lot/Stage/Zone/Reload"), testing::StartsWith("0:4"));
-    game.Tap("VideoOffer");
+    game.Tap("VideoOffer/Pop/Press");
     game.Skip(6);
     game.Tap("RewardedAd/Close");
     game.Skip(2);
