@@ -10,6 +10,7 @@
 #include "playtest/bot/Fight.h"
 #include "playtest/bot/PickUpDrops.h"
 #include "playtest/bot/Retreat.h"
+#include "playtest/bot/Supply.h"
 
 namespace playtest {
 
@@ -23,6 +24,8 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<AnswerWindows>(watchesVideos));
     _behaviours.push_back(std::make_unique<Buy>());
     _behaviours.push_back(std::make_unique<Retreat>());
+    _behaviours.push_back(std::make_unique<FeedTurret>());
+    _behaviours.push_back(std::make_unique<CarryBalloons>());
     _behaviours.push_back(std::make_unique<PickUpDrops>());
     _behaviours.push_back(std::make_unique<Fight>());
 }

@@ -1,0 +1,61 @@
+#include "playtest/bot/Supply.h"
+
+#include <functional>
+
+#include "engine/scene/World.h"
+#include "game/base/clones/SpawnCloneByItemBuilding.h"
+#include "game/base/items/SpawnItemsBuilding.h"
+#include "game/base/items/TurretBuilding.h"
+#include "game/battle/player/PlayerChecker.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "playtest/bot/Hands.h"
+
+namespace playtest {
+
+namespace {
+
+/// The first that is built and passes the test, or null.
+template <class Kind, class Test>
+const Kind* FindBuilt(Test test) {
+    for (const Kind* building : engine::World::Current().FindAll<Kind>()) {
+        if (building->IsBuilt() && !building->IsHideAll() && std::invoke(test, *building)) return building;
+    }
+    return nullptr;
+}
+
+/// In the first of its zones. False for no building.
+bool TryStandAt(const game::BuildingBase* building, Hands& hands) {
+    const auto* zone = building ? building->Owner().GetInChildren<game::PlayerChecker>() : nullptr;
+    if (zone) hands.WalkTowards(zone->Position());
+    return zone != nullptr;
+}
+
+}  // namespace
+
+bool FeedTurret::TryAct(Hands& hands) {
+    const auto isHungry = [](const game::TurretBuilding& turret) {
+        return turret.FromMaxFlightValue() > 0 && turret.ToMaxFlightValue() >= turret.FromMaxFlightValue();
+    };
+    return TryStandAt(FindBuilt<game::TurretBuilding>(isHungry), hands);
+}
+
+bool CarryBalloons::TryAct(Hands& hands) {
+    using Inventory = game::InventoryManager;
+    using Pump = game::SpawnItemsBuilding;
+    using Vat = game::SpawnCloneByItemBuilding;
+
+    const Vat* vat = FindBuilt<Vat>(&Vat::CanFlight);
+    if (!vat) {
+        _stage = Stage::Idle;
+    } else if (_stage == Stage::Idle && (FindBuilt<Pump>(&Pump::IsMax) || !Inventory::CanAddPlayerBalloonsCount())) {
+        _stage = Stage::Collecting;
+    }
+    if (_stage == Stage::Collecting) {
+        if (TryStandAt(FindBuilt<Pump>(&Pump::CanFlight), hands)) return true;
+        _stage = Stage::Delivering;
+    }
+    if (Inventory::GetCurrentPlayerBalloonsCount() + Inventory::FlightBalloonCount() == 0) _stage = Stage::Idle;
+    return _stage == Stage::Delivering && TryStandAt(vat, hands);
+}
+
+}  // namespace playtest
