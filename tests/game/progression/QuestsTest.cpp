@@ -169,6 +169,14 @@ TEST(Quests, MiningCountsTheNetGainAndCarriesTheSurplusOver) {
     EXPECT_FALSE(TestGame::IsShown("GoButton")) << "it is explained once";
 }
 
+TEST(Quests, AMiniQuestThatASavedSurplusCompletesOffersItsRewardOnce) {
+    TestGame game(Chain(R"({"CurrentQuest": {"Id": "Hunt", "MiniQuestProgressCount": 2}})"));
+    TapWhenShown(game, "ClaimButton");
+    game.Skip(4);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(Quests, TheLastQuestRepeatsWithFreshProgress) {
     TestGame game(Chain(R"({"CompletedQuests": ["Hunt", "Dig"], "CurrentQuest": {"Id": "Dig", "IsCompleted": true,
                             "CompletedMiniQuestCount": 3, "CollectRewardMiniQuestCount": 3, "WasShowTutorialWindow": true}})"));

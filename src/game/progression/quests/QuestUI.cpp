@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "game/progression/quests/IQuestView.h"
+#include "game/progression/quests/MiniQuestRewardWindowUI.h"
 #include "game/progression/quests/MiniQuestsProgressUI.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
@@ -79,7 +80,10 @@ void QuestUI::TryShowRewardWindowByMiniQuestCollected() {
 
 bool QuestUI::TryShowRewardWindow() {
     if (!_questView->CanCollectRewardMiniQuest() || _questView->IsAllMiniQuestsComplete()) return false;
-    UIFactory::Instance().CreateMiniQuestRewardWindowUI(_questView, *this, _miniQuestsProgressUI);
+    // Two waits may end in one frame, and a second window could find no reward left. Each claim starts a new wait.
+    if (!_rewardWindow) {
+        _rewardWindow = UIFactory::Instance().CreateMiniQuestRewardWindowUI(_questView, *this, _miniQuestsProgressUI);
+    }
     return true;
 }
 

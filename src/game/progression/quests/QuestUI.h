@@ -9,6 +9,7 @@
 namespace game {
 
 class IQuestView;
+class MiniQuestRewardWindowUI;
 class MiniQuestsProgressUI;
 
 /// The quest's place on the HUD. It also opens the mini-quests' reward windows, each a little after it falls due. Its
@@ -50,6 +51,7 @@ private:
     float _hideAnimStateTime = 1;
     Ref<ParticleEmitter> _completeMiniQuestEffect;  ///< May be missing.
     std::shared_ptr<IQuestView> _questView;
+    Ref<MiniQuestRewardWindowUI> _rewardWindow;
     bool _isDuringComplete = false;  ///< The text is left alone meanwhile.
 };
 
