@@ -7,6 +7,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/Joystick.h"
 #include "game/base/teleports/Teleport.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/ai/PlayerData.h"
 #include "game/battle/damage/DamageManager.h"
 #include "game/battle/equipment/Armor.h"
@@ -428,30 +429,45 @@ TEST_F(PlayerTest, RocketsLeaveOnlyForEnemiesAndFindAnotherWhenTheirsDies) {
 }
 
 TEST_F(PlayerTest, WhoeverPassesAGateOrTurnsBackInItIsTaggedForTheSideTheyEndOn) {
-    for (const Vec3& outward : {Axis::Forward, -Axis::Forward, Axis::Right, -Axis::Right}) {
-        for (const float stride : {0.15f, 0.45f}) {
-            float distance = 13;
-            const auto walkTo = [&](float goal) {
-                while (distance != goal) {
-                    distance = MoveTowards(distance, goal, stride);
-                    Place(outward * distance);
-                    Data().Health().RespawnWithMaxHp();
-                    game.Step();
+    for (const float stride : {0.15f, 0.45f}) {
+        float distance = 13;
+        const auto walkTo = [&](float goal) {
+            while (distance != goal) {
+                distance = MoveTowards(distance, goal, stride);
+                Place({0, 0, -distance});
+                Data().Health().RespawnWithMaxHp();
+                game.Step();
+            }
+            return Data().TeleportDestinationType();
+        };
+        Data().SetTeleportDestinationType(Area::Arena);
+        for (const auto& [home, area] : {std::pair{18.0f, Area::Base}, {13.0f, Area::Arena}}) {
+            ASSERT_EQ(walkTo(home), area);
+            for (const float turningPoint : {14.2f, 14.8f, 15.4f, 16.2f, 16.9f}) {
+                walkTo(turningPoint);
+                if ((area == Area::Base && turningPoint < 14.4f) || (area == Area::Arena && turningPoint > 16.6f)) {
+                    EXPECT_NE(Data().TeleportDestinationType(), area);
                 }
-                return Data().TeleportDestinationType();
-            };
-            Data().SetTeleportDestinationType(Area::Arena);
-            for (const auto& [home, area] : {std::pair{18.0f, Area::Base}, {13.0f, Area::Arena}}) {
-                ASSERT_EQ(walkTo(home), area);
-                for (const float turningPoint : {14.2f, 14.8f, 15.4f, 16.2f, 16.9f}) {
-                    walkTo(turningPoint);
-                    if ((area == Area::Base && turningPoint < 14.4f) || (area == Area::Arena && turningPoint > 16.6f)) {
-                        EXPECT_NE(Data().TeleportDestinationType(), area);
-                    }
-                    ASSERT_EQ(walkTo(home), area) << turningPoint;
-                }
+                ASSERT_EQ(walkTo(home), area) << turningPoint;
             }
         }
+    }
+}
+
+TEST_F(PlayerTest, AnEnemyGateStopsThePlayerWhereThoseWhoComeOutCanBeFought) {
+    for (const Vec3& outward : {Axis::Forward, Axis::Right, -Axis::Right}) {
+        Place(outward * 13.0f);
+        Data().SetTeleportDestinationType(Area::Arena);
+        Data().Health().RespawnWithMaxHp();
+        Steer({outward.x, outward.z});
+        game.Run(0.5);
+        Steer({});
+        EXPECT_NEAR(glm::dot(Hero().Position(), outward), 14.5f, 0.3f);
+
+        const auto enemy = test::Battlefield::Spawn(
+            {.position = outward * 21.0f, .prefab = "Fighter", .hp = 9999, .area = Area::Base});
+        EXPECT_TRUE(game.RunUntil([&] { return !enemy->Health().IsFullHp(); }, 5));
+        Kill(enemy);
     }
 }
 
