@@ -45,7 +45,7 @@ public:
 
     std::span<const std::unique_ptr<Object>> Roots() const { return _top->Children(); }
 
-    /// The object at a full path such as "/Hud/Coins", active or not.
+    /// The object at a full path such as "/Root/Panel", active or not.
     Object* Find(std::string_view path) const;
 
     /// The objects whose paths end in `tail`, in scene order. A bare name finds the objects of that name.

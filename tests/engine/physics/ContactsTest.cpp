@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -49,6 +50,15 @@ const std::string zoneAndUnit = R"(
 
 const test::Files layers{
     {"resources/PhysicsLayers.yaml", "PhysicsLayers: { meets: { Unit: [Default], Zone: [Unit] } }"}};
+
+TEST(Contacts, ASceneReplacedBeforeTheFirstStepLeavesNoColliders) {
+    TestApp app({{"scenes/First.yaml", zoneAndUnit}, {"scenes/Second.yaml", "- name: Nothing"}});
+    World& world = World::Current();
+    world.LoadScene("First");
+    world.LoadScene("Second");
+    world.LoadRequestedScenes();
+    EXPECT_THAT(Physics::SphereCast({}, 5, Axis::Up, 0), IsEmpty());
+}
 
 TEST(Contacts, TheSideThatRemainsGetsAnExitEvenWhileTimeStands) {
     const std::map<std::string, std::function<void(Object&)>> ways{
