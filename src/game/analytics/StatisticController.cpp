@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/ProxyAnalytics.h"
+#include "game/battle/buffs/BuffAsset.h"
 #include "game/conditions/ConditionManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/ItemAsset.h"
@@ -108,6 +109,12 @@ void StatisticController::MakeGunShoot() {
 void StatisticController::SpawnCloneByTrigger() {
     _statisticState->SpawnCloneByTriggerCount += 1;
     ProxyAnalytics::SendBuyBigClone();
+    ConditionManager::UpdateCondition();
+}
+
+void StatisticController::AddBuff(const BuffAsset& buffAsset) {
+    _statisticState->BuffCounts[buffAsset.Id] += 1;
+    ProxyAnalytics::SendBuyBuff(buffAsset.Id);
     ConditionManager::UpdateCondition();
 }
 

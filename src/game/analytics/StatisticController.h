@@ -7,6 +7,7 @@
 
 namespace game {
 
+struct BuffAsset;
 struct StatisticState;
 
 /// Counts what the player does over the whole install, mirrors it in the analytics' user properties, and gives the
@@ -20,6 +21,7 @@ public:
 
     void MakeGunShoot();
     void SpawnCloneByTrigger();
+    void AddBuff(const BuffAsset& buffAsset);
 
     /// Each call counts as a launch.
     void SetAllProperties();

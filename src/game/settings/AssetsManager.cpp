@@ -4,6 +4,7 @@
 
 #include "engine/core/Launch.h"
 #include "engine/core/Log.h"
+#include "game/battle/buffs/BuffAsset.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/progression/quests/QuestAsset.h"
 #include "game/settings/GeneralPrefabSettings.h"
@@ -47,6 +48,10 @@ const std::vector<const ItemAsset*>& AssetsManager::ItemAssets() {
     return CachedFolder<ItemAsset>(ItemAssetsPath);
 }
 
+const std::vector<const BuffAsset*>& AssetsManager::BuffAssets() {
+    return CachedFolder<BuffAsset>(BuffAssetsPath);
+}
+
 const GeneralSettings* AssetsManager::GeneralSettings() {
     return Cached<game::GeneralSettings>(GeneralSettingsPath);
 }
@@ -61,6 +66,10 @@ const QuestsAsset* AssetsManager::QuestsAsset() {
 
 const ItemAsset* AssetsManager::TryGetItemAsset(std::string_view id) {
     return FindById(ItemAssets(), id, "itemAsset");
+}
+
+const BuffAsset* AssetsManager::TryGetBuffAsset(std::string_view id) {
+    return FindById(BuffAssets(), id, "BuffAsset");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 namespace game {
 
+struct BuffAsset;
 struct GeneralPrefabSettings;
 struct GeneralSettings;
 struct ItemAsset;
@@ -18,11 +19,13 @@ struct QuestsAsset;
 class AssetsManager {
 public:
     static constexpr std::string_view ItemAssetsPath = "ItemAssets";
+    static constexpr std::string_view BuffAssetsPath = "BuffAssets";
     static constexpr std::string_view GeneralSettingsPath = "GeneralSettings";
     static constexpr std::string_view GeneralPrefabSettingsPath = "GeneralPrefabSettings";
     static constexpr std::string_view QuestsAssetPath = "QuestAssets/QuestsAsset";
 
     static const std::vector<const ItemAsset*>& ItemAssets();
+    static const std::vector<const BuffAsset*>& BuffAssets();
     static const game::GeneralSettings* GeneralSettings();
     static const game::GeneralPrefabSettings* GeneralPrefabSettings();
     static const game::QuestsAsset* QuestsAsset();
@@ -37,8 +40,9 @@ public:
         return Content::LoadAll<T>(path);
     }
 
-    /// Null, with a logged error, when no item has that id.
+    /// Null, with a logged error, when none has that id.
     static const ItemAsset* TryGetItemAsset(std::string_view id);
+    static const BuffAsset* TryGetBuffAsset(std::string_view id);
 };
 
 }  // namespace game

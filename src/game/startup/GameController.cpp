@@ -2,9 +2,11 @@
 
 #include "engine/scene/SceneFields.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/PremiumButtonsManager.h"
 #include "game/ads/RateUsController.h"
 #include "game/base/places/SpendResourceSpeedController.h"
 #include "game/base/teleports/Arena.h"
+#include "game/battle/buffs/BuffController.h"
 #include "game/battle/enemies/EnemyBrainController.h"
 #include "game/battle/enemies/EnemyViewsController.h"
 #include "game/battle/enemies/MatchInfoController.h"
@@ -60,6 +62,7 @@ void GameController::Init() {
     CloneController::Instance().Init();
     _player->Init();
     CameraController::Instance().Init();
+    BuffController::Instance().Init();
     QuestsController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();
@@ -76,6 +79,7 @@ void GameController::PostInit() {
 }
 
 void GameController::Update(float delta) {
+    PremiumButtonsManager::DoUpdate(delta);
     // By index, as a tick may register another.
     for (std::size_t index = 0; index < _doUpdateObjects.size(); ++index) {
         if (IDoUpdate* doUpdateObject = _doUpdateObjects[index].Get()) doUpdateObject->DoUpdate(delta);
@@ -85,6 +89,7 @@ void GameController::Update(float delta) {
 void GameController::Clear() {
     EnemyPickUpItemsManager::Clear();
     AutoPickUpItemManager::Clear();
+    PremiumButtonsManager::Clear();
     PostInitManager::Clear();
     // A window may have paused the game since the next scene was asked for, and it goes with this one.
     LoadingManager::ResumeGame();

@@ -10,6 +10,10 @@ void BuffState::Describe(Fields& fields) {
     fields.Add("Value", Value);
 }
 
+bool BuffState::IsOver() const {
+    return EndTime <= TimeManager::Timestamp();
+}
+
 void BuffsState::Describe(Fields& fields) {
     fields.Add("BuffStates", BuffStates);
 }
@@ -27,8 +31,8 @@ std::shared_ptr<BuffState> BuffsState::TryGet(std::string_view id) const {
 
 std::vector<std::shared_ptr<BuffState>> BuffsState::TryRemoveOldBuffs() {
     std::vector<std::shared_ptr<BuffState>> removed;
-    std::erase_if(BuffStates, [&removed, now = TimeManager::Timestamp()](const auto& entry) {
-        if (entry.second->EndTime > now) return false;
+    std::erase_if(BuffStates, [&removed](const auto& entry) {
+        if (!entry.second->IsOver()) return false;
         removed.push_back(entry.second);
         return true;
     });

@@ -11,6 +11,9 @@ namespace game {
 struct BuffState : ISaveState {
     void Describe(Fields& fields);
 
+    /// Whether its end time has come, or it has none.
+    bool IsOver() const;
+
     std::int64_t EndTime = 0;  ///< A Unix second.
     float Value = 0;           ///< A robot's or drone's hit points.
 };

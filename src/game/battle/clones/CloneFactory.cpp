@@ -2,6 +2,13 @@
 
 #include <stdexcept>
 
+#include "game/battle/buffs/CloneBuff.h"
+#include "game/battle/buffs/DeathZoneBuff.h"
+#include "game/battle/buffs/DroneBuff.h"
+#include "game/battle/buffs/InstantBuffs.h"
+#include "game/battle/buffs/PlayerBuff.h"
+#include "game/battle/buffs/PlayerWeaponBuff.h"
+#include "game/battle/buffs/RobotBuff.h"
 #include "game/battle/clones/Clone.h"
 #include "game/battle/clones/CloneCharacteristicsData.h"
 #include "game/battle/clones/ItemToCloneData.h"
@@ -62,15 +69,39 @@ std::shared_ptr<Recipe> CreateRecipe(Template<Clone> prefab, CloneSide side, Clo
     return recipe;
 }
 
+/// Builds the first of the kinds that runs this asset.
+template <class Kind, class... Others>
+std::shared_ptr<Buff> CreateFirstMatch(const BuffAsset& asset, std::shared_ptr<BuffState> state) {
+    if (const auto* own = dynamic_cast<const typename Kind::AssetKind*>(&asset)) {
+        return std::make_shared<Kind>(*own, std::move(state));
+    }
+    if constexpr (sizeof...(Others) > 0) return CreateFirstMatch<Others...>(asset, std::move(state));
+    throw std::out_of_range("buffAsset: " + asset.Id + " is of no known kind");
+}
+
+void ApplyBuff(Clone& clone, const CloneBuffAsset& buff) {
+    clone.Data()->SetBuffDamagePercent(buff.AddDamagePercent);
+    clone.Data()->Health().SetBuffMaxHpPercent(buff.AddMaxHpPercent);
+    clone.PlayBuffEffect(buff.BuffEffect, /*isSave=*/true);
+    clone.CloneBuffLogic().AddMoveSpeed(buff.AddMoveSpeedPercent);
+    clone.CloneBuffLogic().AddAttackSpeed(buff.AddAttackSpeedPercent);
+}
+
 }  // namespace
 
-Clone& CloneFactory::CreateClone(const SpawnCloneData& data, bool isLeader) {
+std::shared_ptr<Buff> CloneFactory::CreateBuff(const BuffAsset& buffAsset, std::shared_ptr<BuffState> buffState) {
+    return CreateFirstMatch<CloneBuff, PlayerBuff, RobotBuff, DroneBuff, PlayerWeaponBuff, AidKitBuff, DeathZoneBuff,
+                            ShotCannonBuff, GiveRewardBuff>(buffAsset, std::move(buffState));
+}
+
+Clone& CloneFactory::CreateClone(const SpawnCloneData& data, const CloneBuffAsset* cloneBuffAsset, bool isLeader) {
     const Template<Armor> armor = data.GetArmor();
     if (!armor) throw std::logic_error("A clone's recipe has no armour");
 
     Clone& clone = data.Prefab.Instantiate(data.SpawnPoint->Position(), data.SpawnPoint->Rotation());
     clone.Init(data.CloneSide, data.CloneTargetType, armor, data.GetWeapons(), data.TeleportDestinationType, isLeader,
                data.GetKillRewardSum(), data.GetItemsPerReward(), data.GetBaseForceDamages());
+    if (cloneBuffAsset) ApplyBuff(clone, *cloneBuffAsset);
     Health& health = clone.Data()->Health();
     health.SetBaseMaxHp(data.GetMaxHp());
     health.RespawnWithMaxHp();

@@ -9,6 +9,7 @@ namespace game {
 class AbstractAttackLogic;
 class Drone;
 class Health;
+class Buff;
 class HealthBar;
 class ICanRegen;
 class IGetUnlocked;
@@ -18,6 +19,9 @@ class Quest;
 class ResourceCounter;
 class Turret;
 class UnitData;
+struct BuffAsset;
+struct BuffState;
+struct CloneBuffAsset;
 struct CloneCharacteristicsData;
 struct PlayerAttackData;
 struct RegenData;
@@ -32,7 +36,11 @@ struct QuestState;
 class CloneFactory {
 public:
     /// At full health, registered and already thinking. Throws, and makes nothing, when the recipe has no armour.
-    static Clone& CreateClone(const SpawnCloneData& data, bool isLeader = false);
+    static Clone& CreateClone(const SpawnCloneData& data, const CloneBuffAsset* cloneBuffAsset = nullptr,
+                              bool isLeader = false);
+
+    /// The buff that runs this kind of asset. Throws for an asset of no known kind.
+    static std::shared_ptr<Buff> CreateBuff(const BuffAsset& buffAsset, std::shared_ptr<BuffState> buffState);
 
     // These three are already thinking, and at most as healthy as their armour.
     static Drone& CreateDrone(const SpawnDroneData& data, float currentHp);

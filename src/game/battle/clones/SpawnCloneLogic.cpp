@@ -2,6 +2,8 @@
 
 #include "engine/effects/ParticleEmitter.h"
 #include "game/base/morph/GunMorpherSequence.h"
+#include "game/battle/buffs/BuffController.h"
+#include "game/battle/buffs/CloneBuff.h"
 #include "game/battle/clones/CloneFactory.h"
 #include "game/battle/units/CloneController.h"
 #include "game/framework/CoroutineController.h"
@@ -22,6 +24,15 @@ void SpawnCloneLogic::Init(std::shared_ptr<SpawnCloneData> data, Options options
 void SpawnCloneLogic::TryForceStartSpawn() {
     Restart();
     Tick(_spawnTimeLogic.MaxWaitTime(), true);
+}
+
+void SpawnCloneLogic::SpawnOnCloneBuffs() {
+    const auto onBuffAdded = [this](const BuffAsset& asset) {
+        if (_isInit && asset.Is<CloneBuffAsset>()) TryForceStartSpawn();
+    };
+    BuffController& buffs = BuffController::Instance();
+    _addedBuffs = buffs.OnBuffAdded.Subscribe(onBuffAdded);
+    if (const CloneBuffAsset* running = buffs.TryGetActiveCloneBuffAsset()) onBuffAdded(*running);
 }
 
 void SpawnCloneLogic::Restart() {
@@ -62,7 +73,7 @@ void SpawnCloneLogic::Spawn() {
     bool madeAny = false;
     for (const auto& data : _datas) {
         if (IsLimitReached()) break;
-        CloneFactory::CreateClone(*data);
+        CloneFactory::CreateClone(*data, _buffAsset);
         _wasAnySpawn = madeAny = true;
         if (data->SpawnEffect) data->SpawnEffect->Play();
     }

@@ -11,6 +11,7 @@
 namespace game {
 
 class GunMorpherSequence;
+struct CloneBuffAsset;
 
 /// Makes a clone of each of its recipes whenever its countdown ends. The first recipe gives the times and the limit.
 class SpawnCloneLogic : public Tracked {
@@ -41,6 +42,12 @@ public:
     /// The next wait is a first one again.
     void ClearWasAnySpawn() { _wasAnySpawn = false; }
 
+    /// Every clone from now on gets it; null for none.
+    void SetBuffAsset(const CloneBuffAsset* cloneBuffAsset) { _buffAsset = cloneBuffAsset; }
+
+    /// From now on each clone buff that is added forces a spawn, and one that runs already does so at once.
+    void SpawnOnCloneBuffs();
+
     /// It runs after each spawn that made a clone.
     void SetOnSpawn(Action action) { _onSpawn = std::move(action); }
 
@@ -65,9 +72,11 @@ private:
     ConditionSubscriber _unlockSpawnSubscriber;
     WaitTimeLogic _spawnTimeLogic;
     bool _wasAnySpawn = false;
+    const CloneBuffAsset* _buffAsset = nullptr;
     SpawnCloneDatas _datas;
     Options _options;
     Action _onSpawn;
+    Subscription _addedBuffs;
     bool _isUnlocked = false;
     bool _isDuringSpawn = false;
     bool _isInit = false;

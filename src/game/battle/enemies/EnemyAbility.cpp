@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/scene/SceneFields.h"
+#include "game/battle/buffs/CloneBuff.h"
 #include "game/battle/clones/Clone.h"
 #include "game/battle/enemies/EnemyViewAsset.h"
 #include "game/battle/equipment/Weapon.h"
@@ -9,12 +10,18 @@
 namespace game {
 
 REGISTER_KIND(EmptyEnemyAbilityData);
+REGISTER_KIND(BuffEnemyAbilityData);
 REGISTER_KIND(BigCloneEnemyAbilityData);
 REGISTER_KIND(CannonEnemyAbilityData);
 
 void EnemyAbilityData::Describe(Fields& fields) {
     fields.Add("Weight", Weight);
     fields.Add("ActiveConditions", ActiveConditions);
+}
+
+void BuffEnemyAbilityData::Describe(Fields& fields) {
+    EnemyAbilityData::Describe(fields);
+    fields.Add("BuffAsset", BuffAsset);
 }
 
 void BigCloneEnemyAbilityData::Describe(Fields& fields) {

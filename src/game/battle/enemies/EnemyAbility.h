@@ -10,6 +10,7 @@
 namespace game {
 
 class Clone;
+struct CloneBuffAsset;
 struct EnemyViewAsset;
 
 enum class EnemyAbilityDataType { None, Buff, Clone, Cannon };
@@ -25,6 +26,13 @@ struct EnemyAbilityData : Described {
 /// A turn in which nothing happens.
 struct EmptyEnemyAbilityData : EnemyAbilityData {
     EnemyAbilityDataType Type() const override { return EnemyAbilityDataType::None; }
+};
+
+struct BuffEnemyAbilityData : EnemyAbilityData {
+    void Describe(Fields& fields) override;
+    EnemyAbilityDataType Type() const override { return EnemyAbilityDataType::Buff; }
+
+    const CloneBuffAsset* BuffAsset = nullptr;
 };
 
 struct BigCloneEnemyAbilityData : EnemyAbilityData {

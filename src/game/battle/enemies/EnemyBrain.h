@@ -8,6 +8,8 @@ namespace game {
 
 class Clone;
 struct BigCloneEnemyAbilityData;
+struct CloneBuffAsset;
+struct EnemyBrainState;
 
 /// Carries out the enemy brain's decisions for one side.
 class EnemyBrain {
@@ -19,6 +21,14 @@ public:
     /// Empty once the leader's body has gone.
     const Ref<Clone>& Leader() const { return _leader; }
 
+    /// A buff is saved, but every scene starts without one.
+    bool CanAddBuff() const { return !_buffAsset; }
+    void AddBuff(const CloneBuffAsset& asset);
+    void ClearBuff();
+
+    /// Clears a buff whose end time has come.
+    void UpdateBuff();
+
     void SpawnBigClone(const BigCloneEnemyAbilityData& data) const;
 
     /// The leader is equipped like the clones of the side's first fighting slot, but deals its weapon's own damage.
@@ -26,8 +36,11 @@ public:
     void SpawnCloneLeader(Template<Clone> prefab, Ref<ParticleEmitter> spawnEffect);
 
 private:
+    EnemyBrainState& State() const;
+
     game::CloneSide _cloneSide;
     EnemySideData _sideData;
+    const CloneBuffAsset* _buffAsset = nullptr;
     Ref<Clone> _leader;
 };
 

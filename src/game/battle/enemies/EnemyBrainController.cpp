@@ -53,13 +53,14 @@ void EnemyBrainController::Update(float delta) {
     if (!_isInit || _isOff) return;
     _spawnCloneLeaderLogic.DoUpdate(delta);
     if (!IsAvailable()) return;
+    for (EnemyBrain& brain : _brains) brain.UpdateBuff();
     _timeToTryUseAbility -= delta;
     if (_timeToTryUseAbility > 0) return;
     _timeToTryUseAbility = _cooldawnUseAbility;
     TryUseRandomAbility();
 }
 
-void EnemyBrainController::TryUseRandomAbility() const {
+void EnemyBrainController::TryUseRandomAbility() {
     std::vector<const EnemyAbility*> candidates;
     for (const EnemyAbility& ability : _abilities) {
         if (ability.IsReady()) candidates.push_back(&ability);
@@ -70,9 +71,23 @@ void EnemyBrainController::TryUseRandomAbility() const {
     const EnemyAbilityData& data = *(*chosen)->Data;
     if (data.Type() == EnemyAbilityDataType::Cannon) {
         FireCannon();
+    } else if (data.Type() == EnemyAbilityDataType::Buff) {
+        GiveBuff(dynamic_cast<const BuffEnemyAbilityData&>(data).BuffAsset);
     } else if (data.Type() == EnemyAbilityDataType::Clone) {
         Helper::Random(_brains)->SpawnBigClone(dynamic_cast<const BigCloneEnemyAbilityData&>(data));
     }
+}
+
+void EnemyBrainController::GiveBuff(const CloneBuffAsset* asset) {
+    if (!asset) {
+        Log::Error("EnemyBrainController: List _abilityDatas has buffAbility with null BuffAsset");
+        return;
+    }
+    std::vector<EnemyBrain*> unbuffed;
+    for (EnemyBrain& brain : _brains) {
+        if (brain.CanAddBuff()) unbuffed.push_back(&brain);
+    }
+    if (EnemyBrain* const* chosen = Helper::Random(unbuffed)) (*chosen)->AddBuff(*asset);
 }
 
 void EnemyBrainController::FireCannon() const {

@@ -25,7 +25,8 @@ private:
     void Update(float delta) override;
 
     void CreateBrains();
-    void TryUseRandomAbility() const;
+    void TryUseRandomAbility();
+    void GiveBuff(const CloneBuffAsset* asset);
 
     /// The side with the fewest fighters fires; of equals, the last.
     void FireCannon() const;

@@ -47,6 +47,12 @@ void EnemySpawner::OnDestroy() {
     for (EnemySpawnHolder& holder : _enemySpawnHolders) holder.Clear();
 }
 
+void EnemySpawner::SetCloneBuffAsset(const CloneBuffAsset* asset) {
+    for (SpawnCloneLogic& logic : _spawnCloneLogics) {
+        if (!HasFlags(logic.Data().CloneTargetType, CloneTargetType::MiningObject)) logic.SetBuffAsset(asset);
+    }
+}
+
 const SpawnCloneLogic* EnemySpawner::GetSpawnCloneLogic(CloneTargetType cloneTargetType) const {
     const auto found = std::ranges::find_if(_spawnCloneLogics, [&](const SpawnCloneLogic& logic) {
         return HasFlags(logic.Data().CloneTargetType, cloneTargetType);

@@ -20,6 +20,9 @@ public:
     void Unlock() { _isUnlocked = true; }
     Object& BigCloneSpawnPoint() const { return _bigCloneSpawnPoint ? *_bigCloneSpawnPoint : Owner(); }
 
+    /// For every clone but the miners from now on; null for none.
+    void SetCloneBuffAsset(const CloneBuffAsset* asset);
+
     /// That of the first slot whose clones attack everything in `cloneTargetType`, or null.
     const SpawnCloneLogic* GetSpawnCloneLogic(CloneTargetType cloneTargetType) const;
 

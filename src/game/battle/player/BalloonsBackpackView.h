@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// Shows the balloons that the player carries.
+/// Shows the balloons that the player carries, except in a robot.
 class BalloonsBackpackView : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -10,6 +10,7 @@
 #include "game/base/buildings/BuildingAsset.h"
 #include "game/base/buildings/BuyManager.h"
 #include "game/battle/ai/PlayerData.h"
+#include "game/battle/buffs/BuffController.h"
 #include "game/battle/clones/CloneFactory.h"
 #include "game/battle/equipment/Armor.h"
 #include "game/battle/equipment/UpgradeController.h"
@@ -161,6 +162,10 @@ void Player::OnBuyBuilding(const BuildingAsset& asset) const {
 }
 
 void Player::OnDie() {
+    if (BuffController::Instance().HasRobotBuff()) {
+        RespawnAfterRobotBuff();
+        return;
+    }
     _playerAttack->Freeze();
     EnableOrDisableJoystickControl(false);
     Play(Facade::Settings().DieAnimName);
@@ -171,6 +176,14 @@ void Player::OnDie() {
     // One who is revived while waiting can be killed again, and must still come back only once.
     _respawn.Stop();
     _respawn = CallAfter(Facade::Settings().DieTime, [this] { Respawn(); });
+}
+
+void Player::RespawnAfterRobotBuff() {
+    BuffController::Instance().TryEndBuffs();
+    _data->Health().RespawnWithMaxHp();
+    _playerAttack->Freeze();
+    _playerAttack->Unfreeze();
+    UpdateCollider(true);
 }
 
 void Player::Respawn() {

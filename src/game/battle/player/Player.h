@@ -70,6 +70,7 @@ private:
 
     void OnBuyBuilding(const BuildingAsset& asset) const;
     void OnDie();
+    void RespawnAfterRobotBuff();
     void Respawn();
 
     Ref<Body> _rigidbody;

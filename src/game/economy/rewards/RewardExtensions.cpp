@@ -1,7 +1,9 @@
 #include "game/economy/rewards/RewardExtensions.h"
 
 #include "game/analytics/ProxyAnalytics.h"
+#include "game/battle/buffs/BuffAsset.h"
 #include "game/battle/player/Player.h"
+#include "game/economy/rewards/GiveBuffRewardData.h"
 #include "game/economy/rewards/RewardManager.h"
 #include "game/progression/quests/QuestAsset.h"
 #include "game/progression/quests/QuestsState.h"
@@ -52,6 +54,9 @@ RewardExtensions::AdsAnalytics RewardExtensions::TryGetAdsAnalytics(const Reward
 }
 
 std::string RewardExtensions::GetText(const Reward& reward, std::string_view betweenText) {
+    const auto* buff = TryGetRewardData<GiveBuffRewardData>(reward);
+    if (buff && buff->BuffAsset()) return buff->BuffAsset()->GetAdditionalText();
+
     std::string text;
     for (const ItemInstance& item : GetItems(reward)) {
         if (!text.empty()) text += betweenText;

@@ -42,7 +42,7 @@ public:
     /// Its first item; without one, no id and 0.
     static AdsAnalytics TryGetAdsAnalytics(const Reward& reward);
 
-    /// Each item's count and icon.
+    /// Each item's count and icon, or a buff's own text.
     static std::string GetText(const Reward& reward, std::string_view betweenText);
 
     /// Each cell shows the item of its index, or is hidden. Without a reward the cells stay as they are.

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "game/ads/FakeInterstitialUI.h"
 #include "game/ads/FakeRewardedVideoUI.h"
+#include "game/ads/PremiumButtonUI.h"
 #include "game/ads/RVButton.h"
 #include "game/ads/WatchAdsWindow.h"
 #include "game/progression/quests/FinishMatchUI.h"
@@ -55,6 +56,8 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_finishMatchUIPrefab", _finishMatchUIPrefab);
     fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
     fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
+    fields.Add("_premiumButtonPrefub", _premiumButtonPrefub);
+    fields.Add("_premiumButtonParent", _premiumButtonParent);
     fields.Add("_watchAdsWindow", _watchAdsWindow);
 }
 
@@ -81,6 +84,15 @@ RVButton& UIFactory::CreateAdsButton(Object& followPoint, Ref<Object>& canvas) c
     const Ref<RVButton> button = canvas->GetInChildren<RVButton>();
     button->Init(&followPoint);
     return *button;
+}
+
+PremiumButtonUI& UIFactory::CreatePremiumButton(const Sprite* icon, Action onFree, Action onAds,
+                                                std::function<bool()> canShowAdsButton, std::string placement,
+                                                std::string itemId) const {
+    PremiumButtonUI& button = _premiumButtonPrefub.Instantiate(&*_premiumButtonParent);
+    button.Init(icon, std::move(onFree), std::move(onAds), std::move(canShowAdsButton), std::move(placement),
+                std::move(itemId));
+    return button;
 }
 
 FakeInterstitialUI* UIFactory::CreateFakeInterstitialWindow() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Template.h"
@@ -17,6 +19,7 @@ class MiningQuestTutorialWindow;
 class MiniQuestRewardWindowUI;
 class MiniQuestsProgressUI;
 class PopupWindow;
+class PremiumButtonUI;
 class RVButton;
 class WatchAdsWindow;
 
@@ -39,6 +42,9 @@ public:
     /// A video button that follows a point of the world. It stands on a `canvas` of its own, which the caller destroys
     /// to be rid of it.
     RVButton& CreateAdsButton(Object& followPoint, Ref<Object>& canvas) const;
+    PremiumButtonUI& CreatePremiumButton(const Sprite* icon, Action onFree, Action onAds,
+                                         std::function<bool()> canShowAdsButton, std::string placement,
+                                         std::string itemId) const;
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
     WatchAdsWindow* CreateWatchAdsWindow();
@@ -72,6 +78,8 @@ private:
     Template<FinishMatchUI> _finishMatchUIPrefab;
     Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
     Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
+    Template<PremiumButtonUI> _premiumButtonPrefub;
+    Ref<Object> _premiumButtonParent;
     Template<WatchAdsWindow> _watchAdsWindow;
 };
 

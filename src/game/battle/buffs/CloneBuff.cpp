@@ -1,0 +1,26 @@
+#include "game/battle/buffs/CloneBuff.h"
+
+#include "engine/scene/SceneFields.h"
+#include "game/scene/CustomEffect.h"
+
+namespace game {
+
+REGISTER_KIND(CloneBuffAsset);
+
+void CloneBuffAsset::Describe(Fields& fields) {
+    BuffAsset::Describe(fields);
+    fields.Add("AddDamagePercent", AddDamagePercent);
+    fields.Add("AddMaxHpPercent", AddMaxHpPercent);
+    fields.Add("AddMoveSpeedPercent", AddMoveSpeedPercent);
+    fields.Add("AddAttackSpeedPercent", AddAttackSpeedPercent);
+    fields.Add("BuffEffect", BuffEffect);
+    fields.Add("BuffIconPrefab", BuffIconPrefab);
+}
+
+void CloneBuff::Activate() {
+    StampEndTime();
+}
+
+void CloneBuff::Deactivate() {}
+
+}  // namespace game
