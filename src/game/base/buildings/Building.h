@@ -45,24 +45,25 @@ private:
     Subscription _hiding;
 };
 
-/// Base of every kind of building. `T` is the kind's saved record and `A` the class of its asset.
-template <class T, class A>
-class Building : public BuildingBase {
+/// Base of every kind of building. `T` is the kind's saved record and `A` the class of its asset. A family of kinds
+/// may put what it shares into a `Base` of its own.
+template <class T, class A, class Base = BuildingBase>
+class Building : public Base {
 public:
     const A& Asset() const { return static_cast<const A&>(AbstractBuilding::Asset()); }
 
-    const std::shared_ptr<T>& State() {
+    const std::shared_ptr<T>& State() const {
         if (!_state) _state = GameStateManager::TryGetOrCreateNewBuildingState<T>(Asset().Id, Asset().SaveBuildingType);
         return _state;
     }
 
 protected:
-    void Prepare() override { TryInitPrice(State()); }
+    void Prepare() override { this->TryInitPrice(State()); }
 
 private:
     bool Accepts(const BuildingAsset& asset) const final { return dynamic_cast<const A*>(&asset) != nullptr; }
 
-    std::shared_ptr<T> _state;
+    mutable std::shared_ptr<T> _state;  ///< Fetched on first use, which may come before `Init`.
 };
 
 }  // namespace game

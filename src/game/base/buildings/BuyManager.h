@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ChangeCostLogic;
+struct BuffAsset;
 struct BuildingAsset;
 struct BuildingPlaceState;
 
@@ -18,6 +20,15 @@ public:
 
     /// Builds it whatever it owes. False for one that is built already or has no saved record.
     static bool TryForceBuy(const BuildingAsset& asset);
+
+    static Event<const BuffAsset&>& OnBuyBuff();
+
+    /// False while the buff could not be added, or its saved record has time left.
+    static bool CanBuy(const BuffAsset& asset);
+
+    /// Free, but only if it could be bought.
+    static void ForceBuy(const BuffAsset& asset);
+    static bool TryBuy(const BuffAsset& asset, const ChangeCostLogic& changeCostLogic);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneFields.h"
 #include "game/base/clones/CapsuleBuildingView.h"
+#include "game/battle/buffs/CloneBuff.h"
 #include "game/battle/clones/SpawnCloneData.h"
 #include "game/battle/equipment/UpgradeController.h"
 #include "game/scene/EffectController.h"
@@ -51,6 +52,14 @@ void CapsuleView::UpdateCloneView() {
 
 void CapsuleView::UpdateCloneViewIfUnlocked() {
     if (_isUnlocked) UpdateCloneView();
+}
+
+void CapsuleView::ShowBuffIcon(const CloneBuffAsset* asset) const {
+    if (asset && asset->BuffIconPrefab) {
+        _view->AddBuffIcon(asset->BuffIconPrefab);
+    } else {
+        _view->RemoveBuffIcon();
+    }
 }
 
 }  // namespace game

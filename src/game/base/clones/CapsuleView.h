@@ -11,6 +11,7 @@ namespace game {
 
 class CapsuleBuildingView;
 class SpawnCloneData;
+struct CloneBuffAsset;
 
 /// Shows, inside a capsule that is unlocked, the clone that it will make next.
 class CapsuleView : public Component, public IGetUnlocked {
@@ -24,6 +25,9 @@ public:
 
     void SetSpawnCloneData(std::shared_ptr<const SpawnCloneData> spawnCloneData);
     void UpdateCloneView();
+
+    /// Null takes the icon away. It may come before `Init`.
+    void ShowBuffIcon(const CloneBuffAsset* asset) const;
     void Clear() { _upgrades.Unsubscribe(); }
 
 private:

@@ -36,6 +36,7 @@ void SpawnCloneBuilding::Describe(Fields& fields) {
 void SpawnCloneBuilding::OnInit() {
     _capsuleView->Init();
     Building::OnInit();
+    _spawnCloneLogic.SpawnOnCloneBuffs();
 }
 
 void SpawnCloneBuilding::InitAfterBuildingComplete() {
@@ -99,6 +100,11 @@ void SpawnCloneBuilding::RestartSpawners() {
     _spawnCloneLogic.Restart();
     _balloonSpawnCloneLogic.Restart();
     _capsuleView->SetSpawnCloneData(_balloonItemAsset ? _balloonSpawnCloneData : _spawnCloneData);
+}
+
+void SpawnCloneBuilding::SetBuffAsset(const CloneBuffAsset* asset) {
+    _spawnCloneLogic.SetBuffAsset(asset);
+    _capsuleView->ShowBuffIcon(asset);
 }
 
 void SpawnCloneBuilding::SetBalloonItemAsset(const ItemAsset& item) {

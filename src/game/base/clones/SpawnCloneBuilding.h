@@ -19,6 +19,9 @@ class SpawnCloneBuilding : public Building<SpawnCloneBuildingState, SpawnCloneBu
 public:
     void Describe(Fields& fields) override;
 
+    /// For its own clones, not for a balloon's.
+    void SetBuffAsset(const CloneBuffAsset* asset);
+
     /// A balloon that makes no kind of clone is logged, and changes nothing.
     void SetBalloonItemAsset(const ItemAsset& item);
     void ClearBalloonItemAsset();

@@ -37,6 +37,7 @@ void SpawnCloneByItemBuilding::Describe(Fields& fields) {
 void SpawnCloneByItemBuilding::OnInit() {
     _datas.Init(_itemPoints, Asset().Capacity, {State(), &State()->ItemStoreState});
     Building::OnInit();
+    _spawnCloneLogic.SpawnOnCloneBuffs();
 }
 
 void SpawnCloneByItemBuilding::InitAfterBuildingComplete() {

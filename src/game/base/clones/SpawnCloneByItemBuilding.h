@@ -21,6 +21,8 @@ class SpawnCloneByItemBuilding : public Building<SpawnCloneByItemBuildingState, 
 public:
     void Describe(Fields& fields) override;
 
+    void SetBuffAsset(const CloneBuffAsset* asset) { _spawnCloneLogic.SetBuffAsset(asset); }
+
     bool CanFlight() const override { return _datas.CanAdd(); }
     double FromMaxFlightValue() const override;
     double ToMaxFlightValue() const override { return Asset().Capacity - _datas.GetBusyCount(); }

@@ -6,6 +6,8 @@
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/scene/SceneFields.h"
 #include "game/ads/AdsSettingsAsset.h"
+#include "game/ads/PremiumButtonUI.h"
+#include "game/ads/PremiumButtonsManager.h"
 #include "game/analytics/ProxyAnalytics.h"
 #include "game/analytics/StatisticController.h"
 #include "game/base/clones/CapsuleView.h"
@@ -66,6 +68,7 @@ void SpawnCloneByTriggerBuilding::InitAfterBuildingComplete() {
     _changeCostLogic.Init(Asset().UnlockGeneralCostConditionData, Asset().StartSpawnCost, Asset().SpawnCost, _view);
     InitAdsButton();
     if (_capsuleView) _capsuleView->Unlock(/*showUnlockEffect=*/false);
+    InitPremiumButton();
 }
 
 void SpawnCloneByTriggerBuilding::OnBuildingComplete() {
@@ -108,14 +111,26 @@ void SpawnCloneByTriggerBuilding::InitSpawner() {
 void SpawnCloneByTriggerBuilding::InitAdsButton() {
     Ref<Object> canvas;
     RVButton& button = UIFactory::Instance().CreateAdsButton(_dummyAdsButton ? *_dummyAdsButton : Owner(), canvas);
-    const Ref<SpawnCloneLogic> spawner = _spawnCloneLogic;
-    const auto forceSpawn = [spawner] {
-        if (spawner) spawner->TryForceStartSpawn();
-    };
     _adsButtonLogic.Init(
-        button, forceSpawn, _adsPlayerChecker, [this] { return CanShowAdsButtonByBuilding(); }, _placement,
+        button, ForceSpawnAction(), _adsPlayerChecker, [this] { return CanShowAdsButtonByBuilding(); }, _placement,
         Facade::AdsSettings().SpaceAdsButtonSource, _itemId, 0);
     _adsButtonLogic.SetIcon(Asset().Sprite);
+}
+
+void SpawnCloneByTriggerBuilding::InitPremiumButton() {
+    _premiumButtonUI = UIFactory::Instance().CreatePremiumButton(
+        Asset().Sprite, ForceSpawnAction(), ForceSpawnAction(), [this] { return IsReload(); }, _placement, _itemId);
+}
+
+Action SpawnCloneByTriggerBuilding::ForceSpawnAction() {
+    return [spawner = Ref<SpawnCloneLogic>(_spawnCloneLogic)] {
+        if (spawner) spawner->TryForceStartSpawn();
+    };
+}
+
+void SpawnCloneByTriggerBuilding::SetBuffAsset(const CloneBuffAsset* asset) {
+    _spawnCloneLogic.SetBuffAsset(asset);
+    if (_capsuleView) _capsuleView->ShowBuffIcon(asset);
 }
 
 void SpawnCloneByTriggerBuilding::Update(float delta) {
@@ -123,6 +138,11 @@ void SpawnCloneByTriggerBuilding::Update(float delta) {
     _spawnCloneLogic.DoUpdate(delta);
     if (_view) _view->UpdateView(HasCost(), IsReload(), Helper::GetLeftReloadTimeString(State()->ReloadTime));
     _adsButtonLogic.DoUpdate(delta);
+    _premiumButtonUI->UpdateView(delta, CanShowPremiumButton());
+}
+
+bool SpawnCloneByTriggerBuilding::CanShowPremiumButton() const {
+    return !IsHideAll() && PremiumButtonsManager::CanOffer(_premiumButtonUI, State()->ReloadTime, Asset().ReloadTime);
 }
 
 bool SpawnCloneByTriggerBuilding::HasCost() const {

@@ -14,6 +14,7 @@ namespace game {
 
 class CapsuleView;
 class PlayerChecker;
+class PremiumButtonUI;
 class SpawnCloneByTriggerBuildingView;
 
 /// A capsule that sells a group of big clones to a player who stands in its zone, and then reloads by the wall clock.
@@ -22,6 +23,8 @@ class SpawnCloneByTriggerBuilding
     : public Building<SpawnCloneByTriggerBuildingState, SpawnCloneByTriggerBuildingAsset> {
 public:
     void Describe(Fields& fields) override;
+
+    void SetBuffAsset(const CloneBuffAsset* asset);
 
 private:
     void OnInit() override;
@@ -32,10 +35,15 @@ private:
     std::shared_ptr<SpawnCloneData> CreateSpawnCloneData(std::size_t number);
     void InitSpawner();
     void InitAdsButton();
+    void InitPremiumButton();
+
+    /// For a video, which may end after the building has gone.
+    Action ForceSpawnAction();
 
     bool HasCost() const;
     bool IsReload();
     bool CanStartSpawn();
+    bool CanShowPremiumButton() const;
     bool CanShowAdsButtonByBuilding();
     void OnStartSpawn();
     void OnStartForceSpawn();
@@ -54,6 +62,7 @@ private:
     SpawnCloneLogic _spawnCloneLogic;
     ChangeCostLogic _changeCostLogic;
     AdsButtonLogic _adsButtonLogic;
+    Ref<PremiumButtonUI> _premiumButtonUI;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/battle/buffs/CloneBuff.h"
 
 #include "engine/scene/SceneFields.h"
+#include "game/battle/buffs/CloneBuffController.h"
 #include "game/scene/CustomEffect.h"
 
 namespace game {
@@ -19,8 +20,11 @@ void CloneBuffAsset::Describe(Fields& fields) {
 
 void CloneBuff::Activate() {
     StampEndTime();
+    CloneBuffController::Instance().SetBuffAsset(&Asset());
 }
 
-void CloneBuff::Deactivate() {}
+void CloneBuff::Deactivate() {
+    CloneBuffController::Instance().SetBuffAsset(nullptr);
+}
 
 }  // namespace game

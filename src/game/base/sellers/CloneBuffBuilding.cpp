@@ -1,0 +1,30 @@
+#include "game/base/sellers/CloneBuffBuilding.h"
+
+#include "engine/scene/SceneFields.h"
+#include "game/base/sellers/BuffSellerViews.h"
+#include "game/battle/buffs/BuffController.h"
+#include "game/framework/Helper.h"
+
+namespace game {
+
+REGISTER_KIND(CloneBuffBuilding);
+
+void CloneBuffBuilding::Describe(Fields& fields) {
+    Building::Describe(fields);
+    fields.Require("_view", _view);
+}
+
+void CloneBuffBuilding::OnInit() {
+    Building::OnInit();
+    InitSale(_view, "buyBuff");
+    UpdateLocked(BuffController::Instance().TryGetActiveCloneBuffAsset() != nullptr);
+}
+
+void CloneBuffBuilding::Update(float delta) {
+    if (!_buyBuffLogic.IsInit()) return;
+    UpdateSale(delta);
+    const bool isTimerDue = IsReload() || BuffController::Instance().TryGetCurrentBuffReloadTime(SoldBuff());
+    _view->UpdateView(CanBuff(), _buyBuffLogic.HasCost(), isTimerDue, Helper::GetLeftReloadTimeString(ReloadTime()));
+}
+
+}  // namespace game
