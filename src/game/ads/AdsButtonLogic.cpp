@@ -30,6 +30,10 @@ void AdsButtonLogic::IgnoreAdsRewardedCondition() {
     if (_adsButton) _adsButton->SetWithoutCondition(true);
 }
 
+void AdsButtonLogic::SetOnAdsView(Action onAdsView) {
+    if (_adsButton) _adsButton->SetOnRVSuccessfully(std::move(onAdsView));
+}
+
 void AdsButtonLogic::SetSource(std::string source) {
     if (_adsButton) _adsButton->SetSource(std::move(source));
 }

@@ -28,6 +28,8 @@ public:
     /// From now on the button shows and works even before the settings' conditions are met.
     void IgnoreAdsRewardedCondition();
 
+    /// A video that has begun keeps the action that it began with.
+    void SetOnAdsView(Action onAdsView);
     void SetSource(std::string source);
     void SetIcon(const Sprite* icon);
     void SetValue(double value);

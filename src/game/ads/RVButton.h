@@ -29,6 +29,7 @@ public:
     /// `onRVSuccessfully` runs when the video has been watched out, even if the button is gone by then.
     void SetContent(Action onRVSuccessfully, std::string placement, std::string source, std::string itemId,
                     double value);
+    void SetOnRVSuccessfully(Action onRVSuccessfully) { _onRVSuccessfully = std::move(onRVSuccessfully); }
     void SetSource(std::string source) { _source = std::move(source); }
     void SetValue(double value) { _value = value; }
     void SetItemId(std::string itemId) { _itemId = std::move(itemId); }

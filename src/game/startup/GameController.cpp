@@ -4,6 +4,10 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/PremiumButtonsManager.h"
 #include "game/ads/RateUsController.h"
+#include "game/ads/offers/AdsBuffButtonController.h"
+#include "game/ads/offers/AdsBuildingPlaceController.h"
+#include "game/ads/offers/AdsChestController.h"
+#include "game/ads/offers/AdsRewardButtonController.h"
 #include "game/base/places/SpendResourceSpeedController.h"
 #include "game/base/teleports/Arena.h"
 #include "game/battle/buffs/BuffController.h"
@@ -12,6 +16,7 @@
 #include "game/battle/enemies/MatchInfoController.h"
 #include "game/battle/enemies/StartMatchController.h"
 #include "game/battle/equipment/UpgradeController.h"
+#include "game/battle/events/SpawnRewardsController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/units/CloneController.h"
 #include "game/economy/pickups/AutoPickUpItemManager.h"
@@ -68,6 +73,11 @@ void GameController::Init() {
     RenderSettingsController::Instance().Init();
     StartMatchController::Instance().Init();
     EnemyBrainController::Instance().Init();
+    AdsChestController::Instance().Init();
+    AdsBuildingPlaceController::Instance().Init();
+    AdsBuffButtonController::Instance().Init();
+    AdsRewardButtonController::Instance().Init();
+    SpawnRewardsController::Instance().Init();
     RateUsController::Instance().Init();
     AdsController::Instance().AdsBannerLogic().TryShowBanner();
     AutoPickUpItemManager::Init();

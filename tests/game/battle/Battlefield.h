@@ -21,6 +21,7 @@ public:
         std::string slots = "[]";  ///< The first quest's `SpawnHolderDatas`.
         std::string brain = "{}";  ///< The fields of the `EnemyBrainController`.
         std::string questKind = "KillQuestAsset";
+        std::string quest;  ///< More fields of the first quest.
         Files content;
         std::string save;
     };
@@ -69,7 +70,7 @@ private:
         quest.erase(quest.find("  EnemySpawnerData:"));
         quest.replace(0, quest.find(":\n  Id"), setup.questKind);
         files["resources/QuestAssets/Quest01.yaml"] =
-            quest + "  EnemySpawnerData: { SpawnHolderDatas: " + setup.slots + " }";
+            quest + "  EnemySpawnerData: { SpawnHolderDatas: " + setup.slots + " }\n  " + setup.quest;
         files["templates/battle/EnemyBrain.yaml"] = "EnemyBrainController: " + setup.brain;
         files["templates/clones/Post.yaml"] = R"(
 template: templates/clones/Fighter

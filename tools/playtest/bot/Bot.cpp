@@ -8,6 +8,7 @@
 #include "playtest/bot/AnswerWindows.h"
 #include "playtest/bot/Buy.h"
 #include "playtest/bot/BuyBuffs.h"
+#include "playtest/bot/Dodge.h"
 #include "playtest/bot/Fight.h"
 #include "playtest/bot/PickUpDrops.h"
 #include "playtest/bot/Retreat.h"
@@ -23,6 +24,7 @@ constexpr double LongestStall = 600;
 
 Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<AnswerWindows>(watchesVideos));
+    _behaviours.push_back(std::make_unique<Dodge>());
     _behaviours.push_back(std::make_unique<Buy>());
     _behaviours.push_back(std::make_unique<BuyBuffs>());
     _behaviours.push_back(std::make_unique<Retreat>());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneFields.h"
+#include "game/ads/offers/AdsBuildingPlaceController.h"
 #include "game/base/buildings/BuildingAsset.h"
 #include "game/base/buildings/BuyManager.h"
 #include "game/base/places/BuildingPlaceView.h"
@@ -116,6 +117,7 @@ void BuildingPlace::Update(float delta) {
         _timeToTryBuilding -= delta;
     } else {
         TryPlaceBuilding(delta);
+        if (CanShowAdsButton()) AdsBuildingPlaceController::Instance().TryShowAdsButton(*this);
     }
 }
 

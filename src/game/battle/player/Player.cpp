@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/SceneFields.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/offers/AdsBuffButtonController.h"
 #include "game/analytics/ProxyAnalytics.h"
 #include "game/base/buildings/BuildingAsset.h"
 #include "game/base/buildings/BuyManager.h"
@@ -176,6 +177,7 @@ void Player::OnDie() {
     // One who is revived while waiting can be killed again, and must still come back only once.
     _respawn.Stop();
     _respawn = CallAfter(Facade::Settings().DieTime, [this] { Respawn(); });
+    AdsBuffButtonController::Instance().ShowButton();
 }
 
 void Player::RespawnAfterRobotBuff() {

@@ -28,6 +28,8 @@ void QuestAsset::Describe(Fields& fields) {
     fields.Add("EndLevelIconText", EndLevelIconText);
     fields.Add("MiniQuestDatas", MiniQuestDatas);
     fields.Add("EnemySpawnerData", EnemySpawnerData);
+    fields.Add("SpawnRewardsDatas", SpawnRewardsDatas);
+    fields.Add("AdsBuffButtonDatas", AdsBuffButtonDatas);
     fields.Check("ArenaSceneName", Content::Resolve("scenes/" + ArenaSceneName).has_value(), "names no scene");
     fields.Check("MiniQuestDatas", !MiniQuestDatas.empty(), "needs at least one entry");
 }

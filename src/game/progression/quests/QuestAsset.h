@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "game/ads/offers/AdsBuffButtonData.h"
 #include "game/battle/enemies/EnemySpawnerData.h"
+#include "game/battle/events/SpawnRewardsData.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/progression/quests/QuestType.h"
 
@@ -39,6 +41,8 @@ struct QuestAsset : Asset {
     std::string EndLevelIconText;
     std::vector<MiniQuestData> MiniQuestDatas;
     game::EnemySpawnerData EnemySpawnerData;
+    SpawnRewardsData SpawnRewardsDatas;
+    game::AdsBuffButtonDatas AdsBuffButtonDatas;
 };
 
 struct KillQuestAsset : QuestAsset {

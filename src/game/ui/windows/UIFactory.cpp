@@ -5,7 +5,7 @@
 #include "game/ads/FakeInterstitialUI.h"
 #include "game/ads/FakeRewardedVideoUI.h"
 #include "game/ads/PremiumButtonUI.h"
-#include "game/ads/RVButton.h"
+#include "game/ads/ProgressRVButton.h"
 #include "game/ads/WatchAdsWindow.h"
 #include "game/progression/quests/FinishMatchUI.h"
 #include "game/progression/quests/MiningQuestTutorialWindow.h"
@@ -22,6 +22,13 @@ template <class Field>
 bool CheckSet(const Field& value, std::string_view field) {
     if (!value) Log::Error("UIFactory: {} is null", field);
     return static_cast<bool>(value);
+}
+
+template <class T>
+T& CreateHudButton(const Template<T>& prefab, const Ref<Object>& parent) {
+    T& button = prefab.Instantiate(parent.Get());
+    button.Init(nullptr);
+    return button;
 }
 
 }  // namespace
@@ -53,6 +60,12 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_fakeInterstitialWindowPrefab", _fakeInterstitialWindowPrefab);
     fields.Add("_fakeRewardedVideoWindowPrefab", _fakeRewardedVideoWindowPrefab);
     fields.Add("_RVButtonPrefab", _RVButtonPrefab);
+    fields.Add("_adsBuffButtonPrefab", _adsBuffButtonPrefab);
+    fields.Add("_parentAdsBuffButton", _parentAdsBuffButton);
+    fields.Add("_adsRewardButtonPrefab", _adsRewardButtonPrefab);
+    fields.Add("_parentAdsRewardButton", _parentAdsRewardButton);
+    fields.Add("_adsChestButtonPrefab", _adsChestButtonPrefab);
+    fields.Add("_parentAdsChestButton", _parentAdsChestButton);
     fields.Add("_finishMatchUIPrefab", _finishMatchUIPrefab);
     fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
     fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
@@ -93,6 +106,18 @@ PremiumButtonUI& UIFactory::CreatePremiumButton(const Sprite* icon, Action onFre
     button.Init(icon, std::move(onFree), std::move(onAds), std::move(canShowAdsButton), std::move(placement),
                 std::move(itemId));
     return button;
+}
+
+RVButton& UIFactory::CreateAdsBuffButton() const {
+    return CreateHudButton(_adsBuffButtonPrefab, _parentAdsBuffButton);
+}
+
+ProgressRVButton& UIFactory::CreateAdsRewardButton() const {
+    return CreateHudButton(_adsRewardButtonPrefab, _parentAdsRewardButton);
+}
+
+RVButton& UIFactory::CreateAdsChestButton() const {
+    return CreateHudButton(_adsChestButtonPrefab, _parentAdsChestButton);
 }
 
 FakeInterstitialUI* UIFactory::CreateFakeInterstitialWindow() const {

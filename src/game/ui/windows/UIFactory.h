@@ -20,6 +20,7 @@ class MiniQuestRewardWindowUI;
 class MiniQuestsProgressUI;
 class PopupWindow;
 class PremiumButtonUI;
+class ProgressRVButton;
 class RVButton;
 class WatchAdsWindow;
 
@@ -45,6 +46,9 @@ public:
     PremiumButtonUI& CreatePremiumButton(const Sprite* icon, Action onFree, Action onAds,
                                          std::function<bool()> canShowAdsButton, std::string placement,
                                          std::string itemId) const;
+    ProgressRVButton& CreateAdsRewardButton() const;
+    RVButton& CreateAdsBuffButton() const;
+    RVButton& CreateAdsChestButton() const;
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
     WatchAdsWindow* CreateWatchAdsWindow();
@@ -75,6 +79,12 @@ private:
     Template<FakeInterstitialUI> _fakeInterstitialWindowPrefab;
     Template<FakeRewardedVideoUI> _fakeRewardedVideoWindowPrefab;
     Template<> _RVButtonPrefab;
+    Template<RVButton> _adsBuffButtonPrefab;
+    Ref<Object> _parentAdsBuffButton;
+    Template<ProgressRVButton> _adsRewardButtonPrefab;
+    Ref<Object> _parentAdsRewardButton;
+    Template<RVButton> _adsChestButtonPrefab;
+    Ref<Object> _parentAdsChestButton;
     Template<FinishMatchUI> _finishMatchUIPrefab;
     Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
     Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
