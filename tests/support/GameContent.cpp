@@ -14,6 +14,7 @@ GeneralSettings:
   GemAsset: ItemAssets/Gem
   AdsSettings: {}
   AnalyticsSettings: {}
+  BaseLevelAsset: { _levelData: { Default: 1 } }
   BallonsItemAssets: [ItemAssets/Balloon]
 )" + settings},
     };

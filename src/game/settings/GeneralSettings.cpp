@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/AdsSettingsAsset.h"
 #include "game/analytics/AnalyticsSettingsAsset.h"
+#include "game/base/level/BaseLevelAsset.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/economy/inventory/ItemExtensions.h"
 #include "game/economy/rewards/RewardData.h"
@@ -31,6 +32,7 @@ void GeneralSettings::Describe(Fields& fields) {
     fields.Add("StartItems", StartItems);
     fields.Require("AdsSettings", AdsSettings);
     fields.Require("AnalyticsSettings", AnalyticsSettings);
+    fields.Require("BaseLevelAsset", BaseLevelAsset);
     fields.Add("DefaultPickUpGroundPosY", DefaultPickUpGroundPosY);
     fields.Add("BaseLevelConditionPrefixText", BaseLevelConditionPrefixText);
     fields.Add("MiniQuestCompletedConditionPrefixText", MiniQuestCompletedConditionPrefixText);

@@ -22,6 +22,7 @@ namespace game {
 class RewardData;
 struct AdsSettingsAsset;
 struct AnalyticsSettingsAsset;
+struct BaseLevelAsset;
 
 struct NameColorData {
     void Describe(Fields& fields);
@@ -57,6 +58,7 @@ struct GeneralSettings : Asset {
     std::vector<ItemInstance> StartItems;
     const AdsSettingsAsset* AdsSettings = nullptr;
     const AnalyticsSettingsAsset* AnalyticsSettings = nullptr;
+    const game::BaseLevelAsset* BaseLevelAsset = nullptr;
     float DefaultPickUpGroundPosY = 0;
     std::string BaseLevelConditionPrefixText = "Level ";
     std::string MiniQuestCompletedConditionPrefixText = "Next Arena";

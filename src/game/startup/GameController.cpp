@@ -8,6 +8,7 @@
 #include "game/ads/offers/AdsBuildingPlaceController.h"
 #include "game/ads/offers/AdsChestController.h"
 #include "game/ads/offers/AdsRewardButtonController.h"
+#include "game/base/level/BaseLevelController.h"
 #include "game/base/places/SpendResourceSpeedController.h"
 #include "game/base/teleports/Arena.h"
 #include "game/battle/buffs/BuffController.h"
@@ -63,6 +64,7 @@ void GameController::Init() {
     services::Services::Current().names->Initialise();
     MatchInfoController::Instance().Init();
     EnemyViewsController::Instance().Init();
+    BaseLevelController::Instance().Init();
     UpgradeController::Instance().Init();
     CloneController::Instance().Init();
     _player->Init();

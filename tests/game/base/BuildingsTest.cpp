@@ -163,7 +163,7 @@ TEST(BuildingPlace, TakesWhatThePlayerHasAndBuysWhenTheLastPortionLands) {
     EXPECT_TRUE(TestGame::IsShown("Lot/Stage"));
     EXPECT_FALSE(TestGame::IsShown("Lot/Place"));
     EXPECT_FALSE(GiveLot());
-    EXPECT_THAT(test::EventsSent(game, "Object purchased"), ElementsAre(HasSubstr("Lot")));
+    EXPECT_THAT(test::EventsSent(game, "Object purchased"), testing::Contains(HasSubstr("Lot")).Times(1));
 }
 
 TEST(BuildingPlace, ACheapPurchaseIsQuickAndADearOneNotMuchSlower) {

@@ -10,6 +10,7 @@
 #include "playtest/bot/BuyBuffs.h"
 #include "playtest/bot/Dodge.h"
 #include "playtest/bot/Fight.h"
+#include "playtest/bot/FireGun.h"
 #include "playtest/bot/PickUpDrops.h"
 #include "playtest/bot/Retreat.h"
 #include "playtest/bot/Supply.h"
@@ -30,6 +31,7 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<Retreat>());
     _behaviours.push_back(std::make_unique<FeedTurret>());
     _behaviours.push_back(std::make_unique<CarryBalloons>());
+    _behaviours.push_back(std::make_unique<FireGun>());
     _behaviours.push_back(std::make_unique<PickUpDrops>());
     _behaviours.push_back(std::make_unique<Fight>());
 }

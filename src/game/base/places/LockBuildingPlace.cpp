@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneFields.h"
 #include "engine/text/WorldText.h"
+#include "game/base/level/BaseLevelConditionData.h"
 #include "game/framework/Helper.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
@@ -13,6 +14,9 @@ namespace {
 
 std::optional<std::string> TextOf(const ConditionData& condition) {
     switch (condition.TypeCondition()) {
+        case TypeCondition::BaseLevel:
+            return Facade::Settings().BaseLevelConditionPrefixText +
+                   std::to_string(static_cast<const BaseLevelConditionData&>(condition).Level);
         case TypeCondition::MiniQuestCompleted:
             return Facade::Settings().MiniQuestCompletedConditionPrefixText;
         case TypeCondition::QuestCompleted:
