@@ -25,7 +25,6 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/scene/CameraController.h"
 #include "game/startup/GameController.h"
-#include "game/ui/windows/BaseUIWindow.h"
 #include "game/ui/windows/UIWindowsController.h"
 #include "support/TestGame.h"
 
@@ -52,11 +51,6 @@ struct Dummy : PlayerData {
     bool IsPlayer() const override { return false; }
     float Lost() const { return Health().MaxHp() - Health().CurrentHp(); }
 };
-
-struct ModeWindow : BaseUIWindow {
-    UIWindowType WindowType() const override { return UIWindowType::BuyPotionPanel; }
-};
-REGISTER_KIND(ModeWindow);
 
 test::Files Gear() {
     return {{"Mail.yaml", "{ template: templates/armours/Recruit, Armor: { _hp: 100 } }"},
@@ -154,7 +148,6 @@ protected:
         test::Files files = Gear();
         files["Booth.yaml"] = R"(
 children:
-  - { name: Window, ModeWindow: {} }
   - name: Trigger
     SphereCollider: { trigger: true, layer: PlayerZone }
     PlayerChecker: {}
@@ -198,7 +191,7 @@ TEST_F(PlayerTest, AWindowTriggerAppearsOpensItsWindowAndStopsThePlayerUntilItCl
     game.Run(0.3);
     auto& checker = game.Find<PlayerChecker>("Booth(Clone)/Trigger");
     EXPECT_TRUE(checker.HasPlayer());
-    EXPECT_TRUE(game.IsShown("Booth(Clone)/Window"));
+    EXPECT_TRUE(game.IsShown("PotionPanel"));
     Steer({0, 1});
     EXPECT_EQ(TravelIn(0.2), Vec3());
     EXPECT_FALSE(Hero().IsMoving());
