@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,7 @@ class RenderTexture;
 namespace game {
 
 class ITargetData;
+class UnitData;
 class WaitTimeLogic;
 
 /// Small operations that every feature uses.
@@ -90,6 +92,15 @@ public:
 
     /// False for none, and for what is not a unit.
     static bool IsPlayerSide(ITargetData* target);
+
+    // Mining objects: those that stand on the arena and, with `withBase`, before them those of the base.
+
+    /// Null when the nearest is out of reach, which is measured to its collider.
+    static std::shared_ptr<ITargetData> TryGetNearestMiningObject(const UnitData& main, float detectDistance,
+                                                                  bool checkAngle, float angle, bool withBase);
+    static std::vector<std::shared_ptr<ITargetData>> TryGetMiningObjectsInCone(const UnitData& main,
+                                                                               float detectDistance, float angle,
+                                                                               bool withBase);
 
     // Times. A reload is given as the Unix second at which it ends.
 

@@ -1,6 +1,7 @@
 #include "game/base/teleports/Arena.h"
 
 #include "engine/scene/SceneFields.h"
+#include "game/economy/mining/MiningController.h"
 #include "game/battle/events/ArenaEventController.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 REGISTER_KIND(Arena);
 
 void Arena::Describe(Fields& fields) {
+    fields.Add("_miningController", _miningController);
     fields.Add("_arenaEventController", _arenaEventController);
     fields.Add("_bossSpawnPoints", _bossSpawnPoints);
     fields.Add("_bossHealthBarPoint", _bossHealthBarPoint);
@@ -15,6 +17,7 @@ void Arena::Describe(Fields& fields) {
 }
 
 void Arena::Init() {
+    if (_miningController) _miningController->Init();
     if (_arenaEventController) _arenaEventController->Init();
 }
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class MiningController;
 class ArenaEventController;
 
 /// What an arena scene offers to the map that is loaded on top of it.
@@ -16,6 +17,8 @@ public:
 
     void Init();
 
+    /// Empty on an arena without rocks.
+    const Ref<game::MiningController>& MiningController() const { return _miningController; }
     /// Empty on an arena without events.
     const Ref<game::ArenaEventController>& ArenaEventController() const { return _arenaEventController; }
     const std::vector<Ref<Object>>& BossSpawnPoints() const { return _bossSpawnPoints; }
@@ -23,6 +26,7 @@ public:
     const PatrolPathDatas& BossPatrolPathDatas() const { return _bossPatrolPathDatas; }
 
 private:
+    Ref<game::MiningController> _miningController;
     Ref<game::ArenaEventController> _arenaEventController;
     std::vector<Ref<Object>> _bossSpawnPoints;
     Ref<Object> _bossHealthBarPoint;

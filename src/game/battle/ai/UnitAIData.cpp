@@ -1,8 +1,13 @@
 #include "game/battle/ai/UnitAIData.h"
 
+#include <limits>
+
 #include "game/battle/ai/MoveAgent.h"
 #include "game/battle/units/CloneController.h"
 #include "game/economy/pickups/PickUpCollectorData.h"
+#include "game/framework/Helper.h"
+#include "engine/core/Enum.h"
+#include "game/battle/equipment/WeaponsHolder.h"
 
 namespace game {
 
@@ -16,6 +21,16 @@ UnitAIData::UnitAIData(std::shared_ptr<game::Health> health, game::MoveAgent& mo
 
 TransformRotator& UnitAIData::TransformRotator() const {
     return _moveAgent->TransformRotator();
+}
+
+Target UnitAIData::GetNearestEnemy() {
+    if (Target enemy = AbilityUnitData::GetNearestEnemy()) return enemy;
+    if (!HasFlags(CloneTargetType(), game::CloneTargetType::MiningObject)) return nullptr;
+    // A clone strikes only on the arena, so a rock on the base would hold it for ever.
+    Target rock = Helper::TryGetNearestMiningObject(*this, std::numeric_limits<float>::infinity(), /*checkAngle=*/false,
+                                                    0, /*withBase=*/false);
+    if (rock) WeaponsHolder()->Show(WeaponType::Mining);
+    return rock;
 }
 
 PatrolPath* UnitAIData::Path() {

@@ -21,6 +21,9 @@ public:
     bool CanBeDamagedByTrap() const override { return true; }
     bool CheckIsDie() const { return Health().IsDie(); }
 
+    /// A unit within its beacon or, for one that mines, a rock anywhere on the arena.
+    Target GetNearestEnemy() override;
+
     /// Taken on first use, and kept for life.
     PatrolPath* Path() override;
 

@@ -7,6 +7,7 @@
 #include "game/battle/player/PlayerAttackData.h"
 #include "game/battle/units/CloneController.h"
 #include "game/startup/GameController.h"
+#include "game/framework/Helper.h"
 
 namespace game {
 
@@ -26,6 +27,12 @@ Targets RobotWeapon::TryFindPlayerAttackTarget(const PlayerAttackData& data, boo
     if (!checkAngle) return BonusWeapon::TryFindPlayerAttackTarget(data, checkAngle);
     return CloneController::Instance().TryGetEnemiesInCone(*data.PlayerData, AttackRadiusWithTolerance(),
                                                            AttackAngle());
+}
+
+Targets RobotWeapon::TryFindPlayerMiningTarget(const PlayerAttackData& data, bool checkAngle) const {
+    if (!checkAngle) return BonusWeapon::TryFindPlayerMiningTarget(data, checkAngle);
+    return Helper::TryGetMiningObjectsInCone(*data.PlayerData, AttackRadiusWithTolerance(), AttackAngle(),
+                                             /*withBase=*/true);
 }
 
 void RobotWeapon::Init() {

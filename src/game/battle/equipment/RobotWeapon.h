@@ -19,6 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     Targets TryFindPlayerAttackTarget(const PlayerAttackData& data, bool checkAngle) const override;
+    Targets TryFindPlayerMiningTarget(const PlayerAttackData& data, bool checkAngle) const override;
 
 private:
     void Init() override;

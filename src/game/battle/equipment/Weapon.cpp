@@ -10,6 +10,7 @@
 #include "game/scene/EffectController.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
+#include "game/framework/Helper.h"
 
 namespace game {
 
@@ -65,13 +66,19 @@ void Weapon::Describe(Fields& fields) {
 }
 
 Targets Weapon::TryFindPlayerTarget(const PlayerAttackData& data, bool checkAngle) const {
-    return _weaponType == game::WeaponType::Attack ? TryFindPlayerAttackTarget(data, checkAngle) : Targets();
+    return _weaponType == game::WeaponType::Attack ? TryFindPlayerAttackTarget(data, checkAngle) : TryFindPlayerMiningTarget(data, checkAngle);
 }
 
 Targets Weapon::TryFindPlayerAttackTarget(const PlayerAttackData& data, bool checkAngle) const {
     const Target enemy = CloneController::Instance().TryGetNearestEnemy(*data.PlayerData, AttackRadiusWithTolerance(),
                                                                         checkAngle, _attackAngle, true);
     return enemy ? Targets{enemy} : Targets();
+}
+
+Targets Weapon::TryFindPlayerMiningTarget(const PlayerAttackData& data, bool checkAngle) const {
+    const Target rock = Helper::TryGetNearestMiningObject(*data.PlayerData, AttackRadiusWithTolerance(), checkAngle,
+                                                          _attackAngle, /*withBase=*/true);
+    return rock ? Targets{rock} : Targets();
 }
 
 float Weapon::AttackRadiusWithTolerance() const {

@@ -36,6 +36,7 @@ public:
     /// What the player would hit with it; with `checkAngle`, only in front. Empty when there is nothing.
     virtual Targets TryFindPlayerTarget(const PlayerAttackData& data, bool checkAngle) const;
     virtual Targets TryFindPlayerAttackTarget(const PlayerAttackData& data, bool checkAngle) const;
+    virtual Targets TryFindPlayerMiningTarget(const PlayerAttackData& data, bool checkAngle) const;
     bool CanShowForPlayer(const PlayerAttackData& data) const { return !TryFindPlayerTarget(data, false).empty(); }
 
     void PlayStartAttackEffect() const;

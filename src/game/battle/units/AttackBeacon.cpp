@@ -7,6 +7,7 @@
 #include "game/battle/units/EnemyData.h"
 #include "game/battle/units/PlayerEnemyController.h"
 #include "game/battle/units/Unit.h"
+#include "game/economy/mining/MiningObject.h"
 
 namespace game {
 
@@ -18,6 +19,11 @@ namespace {
 std::shared_ptr<UnitData> BeaconData(const Collider& collider) {
     const AttackBeacon* beacon = collider.Get<AttackBeacon>();
     return beacon && beacon->Unit() ? beacon->Unit()->Data() : nullptr;
+}
+
+Target MiningDataOf(const Collider& collider) {
+    const MiningObject* object = collider.Get<MiningObject>();
+    return object ? object->Data() : nullptr;
 }
 
 }  // namespace
@@ -55,6 +61,28 @@ bool AttackUnitBeaconLogic::TryRemove(const Collider& other) const {
     return true;
 }
 
+std::shared_ptr<UnitData> AttackMiningObjectLogic::CurrentData() const {
+    return _unit->Data();
+}
+
+bool AttackMiningObjectLogic::TryAdd(const Collider& other) const {
+    if (!_isActive) return false;
+    const std::shared_ptr<UnitData> own = CurrentData();
+    const Target rock = MiningDataOf(other);
+    if (own->Health().IsDie() || !rock || own->EnemyData().HasEnemy() || rock->Health().IsDie()) return false;
+    own->EnemyData().SetEnemy(rock);
+    return true;
+}
+
+bool AttackMiningObjectLogic::TryRemove(const Collider& other) const {
+    if (!_isActive) return false;
+    AbstractEnemyData& slot = CurrentData()->EnemyData();
+    const Target rock = MiningDataOf(other);
+    if (!slot.HasEnemy() || !rock || rock != slot.Enemy()) return false;
+    slot.SetEnemy(nullptr);
+    return true;
+}
+
 void AttackBeacon::Describe(Fields& fields) {
     fields.Add("_unit", _unit);
     fields.Add("_collider", _collider);
@@ -67,6 +95,7 @@ void AttackBeacon::OnStart() {
         return;
     }
     _attackUnitBeaconLogic.emplace(_unit, HasFlags(data->CloneTargetType(), CloneTargetType::Clone));
+    _attackMiningObjectLogic.emplace(_unit, HasFlags(data->CloneTargetType(), CloneTargetType::MiningObject));
     data->DetectRadius = Radius();
 }
 
@@ -77,11 +106,11 @@ float AttackBeacon::Radius() const {
 }
 
 void AttackBeacon::OnContactEnter(Collider& other) {
-    if (_attackUnitBeaconLogic) _attackUnitBeaconLogic->TryAdd(other);
+    if (_attackUnitBeaconLogic && !_attackUnitBeaconLogic->TryAdd(other)) _attackMiningObjectLogic->TryAdd(other);
 }
 
 void AttackBeacon::OnContactExit(Collider& other) {
-    if (_attackUnitBeaconLogic) _attackUnitBeaconLogic->TryRemove(other);
+    if (_attackUnitBeaconLogic && !_attackUnitBeaconLogic->TryRemove(other)) _attackMiningObjectLogic->TryRemove(other);
 }
 
 }  // namespace game

@@ -27,6 +27,22 @@ private:
     bool _isActive;
 };
 
+/// Takes and drops mining objects as a beacon reaches and leaves them.
+class AttackMiningObjectLogic {
+public:
+    AttackMiningObjectLogic(Ref<Unit> unit, bool isActive) : _unit(unit), _isActive(isActive) {}
+
+    std::shared_ptr<UnitData> CurrentData() const;
+
+    /// A unit that has a target keeps it.
+    bool TryAdd(const Collider& other) const;
+    bool TryRemove(const Collider& other) const;
+
+private:
+    Ref<Unit> _unit;
+    bool _isActive;
+};
+
 /// The trigger round a unit in which it notices enemies. Its radius is also how far the unit searches for one.
 class AttackBeacon : public Component {
 public:
@@ -44,6 +60,7 @@ private:
     Ref<game::Unit> _unit;
     Ref<Collider> _collider;
     std::optional<AttackUnitBeaconLogic> _attackUnitBeaconLogic;
+    std::optional<AttackMiningObjectLogic> _attackMiningObjectLogic;
 };
 
 }  // namespace game

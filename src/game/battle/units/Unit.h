@@ -6,16 +6,9 @@
 #include "game/battle/equipment/ArmorAndWeaponLogic.h"
 #include "game/battle/units/IUnitAnimEvents.h"
 #include "game/scene/CustomEffectData.h"
+#include "game/battle/units/IValidate.h"
 
 namespace game {
-
-class IValidate {
-public:
-    virtual ~IValidate() = default;
-
-    /// Logs what is missing, and goes on.
-    virtual void Validate() = 0;
-};
 
 /// The component at the root of every fighter: its colliders, its points, its effects and its equipment.
 class Unit : public Component, public IUnitAnimEvents, public IValidate {

@@ -34,14 +34,18 @@ void KillRewardManager::TryGiveRewardOnBossDamage(ITargetData* from, float damag
 }
 
 void KillRewardManager::AddKillReward(const KillRewardData& killRewardData, Vec3 spawnPosition, Vec3 groundPosition) {
+    for (const ItemInstance& item : killRewardData.GiveItems->GiveItems()) {
+        Scatter(item, killRewardData.ItemsPerReward, spawnPosition, groundPosition, TeleportDestinationType::Arena);
+    }
+}
+
+void KillRewardManager::Scatter(const ItemInstance& item, int pieces, Vec3 spawnPosition, Vec3 groundPosition,
+                                TeleportDestinationType area) {
     const GeneralSettings& settings = Facade::Settings();
     const Vec3 ground = PickUpItemMovement::GroundPoint(groundPosition);
-    for (const ItemInstance& item : killRewardData.GiveItems->GiveItems()) {
-        for (AbstractPickUpItem* piece : PickUpItemFactory::SpawnItems(item, killRewardData.ItemsPerReward,
-                                                                       spawnPosition, TeleportDestinationType::Arena)) {
-            AutoPickUpItemManager::AddItem(*piece);
-            piece->Movement().LaunchRandom(ground, settings.KillRewardCenterPosition, settings.KillRewardSpawnAngle);
-        }
+    for (AbstractPickUpItem* piece : PickUpItemFactory::SpawnItems(item, pieces, spawnPosition, area)) {
+        AutoPickUpItemManager::AddItem(*piece);
+        piece->Movement().LaunchRandom(ground, settings.KillRewardCenterPosition, settings.KillRewardSpawnAngle);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/battle/units/CloneSide.h"
 #include "game/economy/inventory/ItemInstance.h"
 #include "game/economy/pickups/KillRewardData.h"
+#include "game/battle/units/TeleportDestinationType.h"
 
 namespace game {
 
@@ -24,6 +25,10 @@ public:
 
     static void AddKillReward(const KillRewardData& killRewardData, Vec3 spawnPosition, Vec3 groundPosition);
     static KillRewardData CreateKillRewardData(std::vector<ItemInstance> items, int itemsPerReward);
+
+    /// Drops one amount in that many pieces, which are saved as pending until they are taken.
+    static void Scatter(const ItemInstance& item, int pieces, Vec3 spawnPosition, Vec3 groundPosition,
+                        TeleportDestinationType area);
 };
 
 }  // namespace game

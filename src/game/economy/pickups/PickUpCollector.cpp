@@ -1,5 +1,7 @@
 #include "game/economy/pickups/PickUpCollector.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/clones/CloneFactory.h"
@@ -9,6 +11,7 @@
 #include "game/scene/CustomEffect.h"
 #include "game/scene/EffectController.h"
 #include "game/ui/hud/PickUpCounter.h"
+#include "game/economy/loot/LootContainer.h"
 
 namespace game {
 
@@ -25,13 +28,58 @@ void PickUpCollector::OnCreate() {
     _pickUpCounter = CloneFactory::CreatePickUpCounter(_resourceCounterPoint.Get());
 }
 
+void PickUpCollector::OnDisable() {
+    _containers.clear();
+    ResetWork();
+}
+
+void PickUpCollector::Update(float delta) {
+    if (!_currentContainer) StartNextContainer();
+    if (!_currentContainer) return;
+    if (!_currentContainer->CanCollect()) return ResetWork();
+    _timeCollect += delta;
+    if (_timeCollect < _currentContainer->TimeCollect()) return;
+    _currentContainer->EndCollect();
+    _currentContainer->Collect();
+}
+
 void PickUpCollector::OnContactEnter(Collider& other) {
     auto* item = other.Get<AbstractPickUpItem>();
-    if (item && item->CanCollectByPlayer()) item->SetCollector(_pickUpCollectorData);
+    if (item && item->CanCollectByPlayer()) {
+        item->SetCollector(_pickUpCollectorData);
+    } else if (auto* container = other.Get<LootContainer>(); container && container->CanCollect()) {
+        AddContainer(*container);
+    }
 }
 
 void PickUpCollector::OnContactExit(Collider& other) {
     if (auto* item = other.Get<AbstractPickUpItem>()) item->ClearCollector(_pickUpCollectorData);
+    if (auto* container = other.Get<LootContainer>()) RemoveContainer(*container);
+}
+
+void PickUpCollector::AddContainer(LootContainer& container) {
+    if (std::ranges::count(_containers, Ref<LootContainer>(container), &ContainerInReach::container) > 0) return;
+    const auto remove = [this](LootContainer& gone) { RemoveContainer(gone); };
+    _containers.push_back({container, container.OnCollect.Subscribe(remove), container.OnDestroyed.Subscribe(remove)});
+}
+
+void PickUpCollector::RemoveContainer(LootContainer& container) {
+    if (_currentContainer.Get() == &container) ResetWork();
+    std::erase_if(_containers, [&](const ContainerInReach& entry) { return entry.container.Get() == &container; });
+}
+
+void PickUpCollector::StartNextContainer() {
+    const auto next = std::ranges::find_if(
+        _containers, [](const ContainerInReach& entry) { return entry.container && entry.container->CanCollect(); });
+    if (next == _containers.end()) return;
+    _currentContainer = next->container;
+    _currentContainer->StartCollect();
+}
+
+void PickUpCollector::ResetWork() {
+    _timeCollect = 0;
+    if (_currentContainer) _currentContainer->EndCollect();
+    _currentContainer = nullptr;
 }
 
 void PickUpCollector::Collect(const Reward& rewardData, bool /*isClear*/) {

@@ -11,9 +11,11 @@
 
 namespace game {
 
+class LootContainer;
 class PickUpCounter;
 
-/// The player's collector. It draws in the pick-ups that touch the trigger on its object, and shows what was gained.
+/// The player's collector. It draws in the pick-ups that touch the trigger on its object, opens the loot
+/// containers that do, one at a time, and shows what was gained.
 class PickUpCollector : public Component, public IPickUpCollector {
 public:
     void Describe(Fields& fields) override;
@@ -37,9 +39,22 @@ public:
     static std::optional<std::vector<ItemInstance>> TryGetItems(const Reward& rewardData);
 
 private:
+    struct ContainerInReach {
+        Ref<LootContainer> container;
+        Subscription collected;
+        Subscription destroyed;
+    };
+
     void OnCreate() override;
+    void OnDisable() override;
+    void Update(float delta) override;
     void OnContactEnter(Collider& other) override;
     void OnContactExit(Collider& other) override;
+
+    void AddContainer(LootContainer& container);
+    void RemoveContainer(LootContainer& container);
+    void StartNextContainer();
+    void ResetWork();
 
     Ref<Object> _pickUpPoint;
     Ref<Object> _resourceCounterPoint;  ///< Where the "+N" starts.
@@ -48,6 +63,9 @@ private:
     std::shared_ptr<game::PickUpCollectorData> _pickUpCollectorData;
     Ref<PickUpCounter> _pickUpCounter;
     Ref<CustomEffect> _collectEffect;
+    float _timeCollect = 0;  ///< Seconds of work on the current container.
+    Ref<LootContainer> _currentContainer;
+    std::vector<ContainerInReach> _containers;
 };
 
 }  // namespace game
