@@ -31,6 +31,8 @@
 #include "game/startup/LoadingManager.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIFactory.h"
+#include "game/economy/mining/MiningBuildingsController.h"
+#include "game/economy/income/PassiveIncomeController.h"
 #include "services/Services.h"
 #include "services/device/NameGenerator.h"
 
@@ -43,6 +45,7 @@ void GameController::Describe(Fields& fields) {
     fields.Require("_playerSpawnPoint", _playerSpawnPoint);
     fields.Require("_player", _player);
     fields.Add("_enemyDatas", _enemyDatas);
+    fields.Require("_baseMiningController", _baseMiningController);
     fields.Require("_questUI", _questUI);
 }
 
@@ -70,6 +73,7 @@ void GameController::Init() {
     _player->Init();
     CameraController::Instance().Init();
     BuffController::Instance().Init();
+    PassiveIncomeController::Instance().Init();
     QuestsController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();

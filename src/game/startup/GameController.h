@@ -8,6 +8,7 @@
 
 namespace game {
 
+class MiningBuildingsController;
 class Player;
 class QuestUI;
 class SpendResourceSpeedController;
@@ -32,6 +33,7 @@ public:
     Object& PlayerSpawnPoint() const { return *_playerSpawnPoint; }
     game::Player& Player() const { return *_player; }
     const std::vector<EnemySideData>& EnemyDatas() const { return _enemyDatas; }
+    MiningBuildingsController& BaseMiningController() const { return *_baseMiningController; }
     game::QuestUI& QuestUI() const { return *_questUI; }
 
 private:
@@ -44,6 +46,7 @@ private:
     Ref<game::Player> _player;
     std::vector<EnemySideData> _enemyDatas;
     Ref<game::QuestUI> _questUI;
+    Ref<MiningBuildingsController> _baseMiningController;
     std::vector<Ref<IDoUpdate>> _doUpdateObjects;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "game/base/buildings/BuildingStagesView.h"
 #include "game/base/places/BuildingPlace.h"
+#include "game/economy/income/PassiveIncomeController.h"
 
 namespace game {
 
@@ -35,6 +36,10 @@ void BuildingBase::OnBuildingComplete() {
     AbstractBuilding::OnBuildingComplete();
     _stagesView->CheckNextStage(/*isLoading=*/false);
     InitAfterBuildingComplete();
+}
+
+void BuildingBase::AddPassiveIncome() const {
+    PassiveIncomeController::Instance().AddIncomePerSecond(Asset().IncomePerSecondInstance);
 }
 
 void BuildingBase::Clear() {

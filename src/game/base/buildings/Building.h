@@ -31,13 +31,15 @@ protected:
     void Clear() override;
 
     /// Starts its work: when it is bought, and in every scene that finds it built.
-    virtual void InitAfterBuildingComplete() {}
+    virtual void InitAfterBuildingComplete() { AddPassiveIncome(); }
     virtual void OnHideAll() { _hiding.Unsubscribe(); }
 
     /// Takes up its record. A new one is given its price, and one that was paid but never completed is built.
     void TryInitPrice(const std::shared_ptr<BuildingState>& state);
 
 private:
+    void AddPassiveIncome() const;
+
     Ref<BuildingStagesView> _stagesView;
     Ref<BuildingPlace> _buildingPlace;  ///< Without one it can only be given, or build itself.
 
