@@ -11,6 +11,8 @@
 #include "playtest/bot/Dodge.h"
 #include "playtest/bot/Fight.h"
 #include "playtest/bot/FireGun.h"
+#include "playtest/bot/GatherAtHome.h"
+#include "playtest/bot/Mine.h"
 #include "playtest/bot/PickUpDrops.h"
 #include "playtest/bot/Retreat.h"
 #include "playtest/bot/Supply.h"
@@ -33,6 +35,8 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<CarryBalloons>());
     _behaviours.push_back(std::make_unique<FireGun>());
     _behaviours.push_back(std::make_unique<PickUpDrops>());
+    _behaviours.push_back(std::make_unique<GatherAtHome>());
+    _behaviours.push_back(std::make_unique<Mine>());
     _behaviours.push_back(std::make_unique<Fight>());
 }
 

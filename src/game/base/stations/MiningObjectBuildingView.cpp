@@ -1,7 +1,7 @@
 #include "game/base/stations/MiningObjectBuildingView.h"
 
 #include "engine/scene/SceneFields.h"
-#include "engine/text/Label.h"
+#include "engine/text/Text.h"
 #include "game/framework/Helper.h"
 #include "game/ui/widgets/ProgressBarUI.h"
 

@@ -7,7 +7,7 @@
 #include "game/framework/Prelude.h"
 
 namespace engine {
-class Label;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -27,7 +27,7 @@ public:
 
 private:
     Ref<ProgressBarUI> _progressBarUI;
-    Ref<Label> _timeText;
+    Ref<Text> _timeText;
 
     const IGetProgress* _getProgress = nullptr;
 };
