@@ -20,6 +20,8 @@
 #include "game/battle/events/SpawnRewardsController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/units/CloneController.h"
+#include "game/economy/income/PassiveIncomeController.h"
+#include "game/economy/mining/MiningBuildingsController.h"
 #include "game/economy/pickups/AutoPickUpItemManager.h"
 #include "game/economy/pickups/EnemyPickUpItemsManager.h"
 #include "game/framework/PostInitManager.h"
@@ -31,8 +33,6 @@
 #include "game/startup/LoadingManager.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIFactory.h"
-#include "game/economy/mining/MiningBuildingsController.h"
-#include "game/economy/income/PassiveIncomeController.h"
 #include "services/Services.h"
 #include "services/device/NameGenerator.h"
 

@@ -55,9 +55,10 @@ TestGame::Options With(std::string_view object) {
 }
 
 TestGame::Options WithChest(std::string_view fields) {
-    return With(fmt::format("name: Box1, template: templates/loot/Chest, "
-                            "Chest: {{ _rewards: [{{ ItemAsset: ItemAssets/Ore, Count: 10 }}], {} }}",
-                            fields));
+    return With(
+        fmt::format("name: Box1, template: templates/loot/Chest, "
+                    "Chest: {{ _rewards: [{{ ItemAsset: ItemAssets/Ore, Count: 10 }}], {} }}",
+                    fields));
 }
 
 Player& ThePlayer() {
@@ -115,7 +116,8 @@ TEST(PassiveIncome, GathersFromEveryHouseUpToItsCapAndIsCollectedWhole) {
     Waiting() = 7.6;
     game.Relaunch(3600);
     EXPECT_LT(Waiting(), 17) << "nothing gathers while the game is closed";
-    EXPECT_EQ(PassiveIncomeController::Instance().GetCurrentIncomePerSecond(*AssetsManager::TryGetItemAsset("Coin")), 3);
+    EXPECT_EQ(PassiveIncomeController::Instance().GetCurrentIncomePerSecond(*AssetsManager::TryGetItemAsset("Coin")),
+              3);
     StandAt(TestGame::Find("IncomeTrigger").Position());
     Waiting() = 7.6;
     ASSERT_TRUE(game.RunUntil([] { return !TestGame::IsShown("IncomeTrigger"); }, 0.1));
@@ -142,9 +144,10 @@ TEST(PassiveIncome, CanBeOfferedAtOnceAndOnlyForItemsWithALine) {
 }
 
 TEST(MiningObject, PaysThePlayersSideInWholeItemsAndIsMinedOutForGood) {
-    TestGame game(With("name: Find1, template: templates/mining/GoldFind, set: { Rock: { MiningObject: { _maxHp: 20, "
-                       "_itemAsset: ItemAssets/Gem, "
-                       "_dropDatas: [{ ItemAsset: ItemAssets/Ore, FactorItemToDamage: 0.5 }] } } }"));
+    TestGame game(
+        With("name: Find1, template: templates/mining/GoldFind, set: { Rock: { MiningObject: { _maxHp: 20, "
+             "_itemAsset: ItemAssets/Gem, "
+             "_dropDatas: [{ ItemAsset: ItemAssets/Ore, FactorItemToDamage: 0.5 }] } } }"));
     const auto& rock = TestGame::Find<MiningObject>("Find1/Rock");
     const double gems = Count("Gem");
     Hit(rock, 2, nullptr);

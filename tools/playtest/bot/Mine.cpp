@@ -13,9 +13,9 @@ namespace playtest {
 
 bool Mine::TryAct(Hands& hands) {
     if (game::QuestsController::Instance().GetCurrentQuestType() != game::QuestType::Mining) return false;
-    const game::Target rock = game::Helper::TryGetNearestMiningObject(
-        *game::GameController::Instance().Player().Data(), std::numeric_limits<float>::infinity(),
-        /*checkAngle=*/false, 0, /*withBase=*/false);
+    const game::Target rock = game::Helper::TryGetNearestMiningObject(*game::GameController::Instance().Player().Data(),
+                                                                      std::numeric_limits<float>::infinity(),
+                                                                      /*checkAngle=*/false, 0, /*withBase=*/false);
     if (rock) hands.WalkTowards(rock->PositionHolder().GetPosition(), BesideARock);
     return rock != nullptr;
 }

@@ -1,8 +1,8 @@
 #include "game/base/teleports/Arena.h"
 
 #include "engine/scene/SceneFields.h"
-#include "game/economy/mining/MiningController.h"
 #include "game/battle/events/ArenaEventController.h"
+#include "game/economy/mining/MiningController.h"
 
 namespace game {
 

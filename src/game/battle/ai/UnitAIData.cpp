@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "engine/core/Enum.h"
 #include "game/battle/ai/MoveAgent.h"
+#include "game/battle/equipment/WeaponsHolder.h"
 #include "game/battle/units/CloneController.h"
 #include "game/economy/pickups/PickUpCollectorData.h"
 #include "game/framework/Helper.h"
-#include "engine/core/Enum.h"
-#include "game/battle/equipment/WeaponsHolder.h"
 
 namespace game {
 

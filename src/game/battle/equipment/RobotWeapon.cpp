@@ -6,8 +6,8 @@
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerAttackData.h"
 #include "game/battle/units/CloneController.h"
-#include "game/startup/GameController.h"
 #include "game/framework/Helper.h"
+#include "game/startup/GameController.h"
 
 namespace game {
 

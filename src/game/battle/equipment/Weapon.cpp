@@ -6,11 +6,11 @@
 #include "game/battle/player/PlayerAttackData.h"
 #include "game/battle/projectiles/Projectile.h"
 #include "game/battle/units/CloneController.h"
+#include "game/framework/Helper.h"
 #include "game/scene/CustomEffect.h"
 #include "game/scene/EffectController.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
-#include "game/framework/Helper.h"
 
 namespace game {
 
@@ -66,7 +66,8 @@ void Weapon::Describe(Fields& fields) {
 }
 
 Targets Weapon::TryFindPlayerTarget(const PlayerAttackData& data, bool checkAngle) const {
-    return _weaponType == game::WeaponType::Attack ? TryFindPlayerAttackTarget(data, checkAngle) : TryFindPlayerMiningTarget(data, checkAngle);
+    return _weaponType == game::WeaponType::Attack ? TryFindPlayerAttackTarget(data, checkAngle)
+                                                   : TryFindPlayerMiningTarget(data, checkAngle);
 }
 
 Targets Weapon::TryFindPlayerAttackTarget(const PlayerAttackData& data, bool checkAngle) const {

@@ -5,8 +5,8 @@
 #include "engine/scene/Component.h"
 #include "game/battle/equipment/ArmorAndWeaponLogic.h"
 #include "game/battle/units/IUnitAnimEvents.h"
-#include "game/scene/CustomEffectData.h"
 #include "game/battle/units/IValidate.h"
+#include "game/scene/CustomEffectData.h"
 
 namespace game {
 

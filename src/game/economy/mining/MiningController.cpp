@@ -22,7 +22,8 @@ void MiningController::Init() {
 }
 
 void MiningController::Update(float /*delta*/) {
-    std::erase_if(_activeMiningObjects, [](const Ref<MiningObject>& object) { return object->Data()->Health().IsDie(); });
+    std::erase_if(_activeMiningObjects,
+                  [](const Ref<MiningObject>& object) { return object->Data()->Health().IsDie(); });
     TryAddActiveMiningObjects(_respawnMiningObjectDelay);
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Math.h"
 #include "game/battle/units/CloneSide.h"
+#include "game/battle/units/TeleportDestinationType.h"
 #include "game/economy/inventory/ItemInstance.h"
 #include "game/economy/pickups/KillRewardData.h"
-#include "game/battle/units/TeleportDestinationType.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/clones/CloneFactory.h"
+#include "game/economy/loot/LootContainer.h"
 #include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/economy/rewards/RewardExtensions.h"
 #include "game/economy/rewards/RewardManager.h"
 #include "game/scene/CustomEffect.h"
 #include "game/scene/EffectController.h"
 #include "game/ui/hud/PickUpCounter.h"
-#include "game/economy/loot/LootContainer.h"
 
 namespace game {
 
