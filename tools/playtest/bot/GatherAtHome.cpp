@@ -8,7 +8,6 @@
 #include "game/startup/GameController.h"
 #include "playtest/SceneView.h"
 #include "playtest/bot/Hands.h"
-#include "playtest/bot/Mine.h"
 
 namespace playtest {
 
@@ -16,7 +15,7 @@ namespace {
 
 constexpr float BesideAChest = 2;
 
-bool TryVisit(Hands& hands, engine::Vec3 goal, float within) {
+bool TryVisit(Hands& hands, engine::Vec3 goal, float within = Steering::OnTheSpot) {
     if (!Steering::CanReach(goal)) return false;
     hands.WalkTowards(goal, within);
     return true;
@@ -33,10 +32,11 @@ bool GatherAtHome::TryAct(Hands& hands) {
         if (TryVisit(hands, chest->WorldPosition(), BesideAChest)) return true;
     }
     for (const engine::Ref<game::MiningObject>& rock : controller.BaseMiningController().MiningObjects()) {
-        if (rock->IsVisible() && TryVisit(hands, rock->GetPosition(), Mine::BesideARock)) return true;
+        // On the base the player does not turn to a target by himself, so he is kept walking into it.
+        if (rock->IsVisible() && TryVisit(hands, rock->GetPosition())) return true;
     }
     for (const engine::Object* trigger : Matches("IncomeTrigger")) {
-        if (TryVisit(hands, trigger->Position(), Steering::OnTheSpot)) return true;
+        if (TryVisit(hands, trigger->Position())) return true;
     }
     return false;
 }

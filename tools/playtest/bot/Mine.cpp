@@ -11,6 +11,12 @@
 
 namespace playtest {
 
+namespace {
+
+constexpr float BesideARock = 1.9f;  ///< From its centre. Every pickaxe reaches that far.
+
+}  // namespace
+
 bool Mine::TryAct(Hands& hands) {
     if (game::QuestsController::Instance().GetCurrentQuestType() != game::QuestType::Mining) return false;
     const game::Target rock = game::Helper::TryGetNearestMiningObject(*game::GameController::Instance().Player().Data(),
