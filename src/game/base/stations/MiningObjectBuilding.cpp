@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
+#include "game/ads/offers/AdsChestController.h"
 #include "game/base/stations/MiningObjectBuildingView.h"
 #include "game/economy/mining/MiningBuildingsController.h"
 #include "game/framework/Helper.h"
@@ -80,6 +81,7 @@ void MiningObjectBuilding::ShowMiningObject() {
 
 void MiningObjectBuilding::OnMiningObjectDie() {
     State()->ReloadTime = TimeManager::Timestamp() + Asset().ReloadTime;
+    AdsChestController::Instance().TryShowGemChest(_miningObject->DieResourceCount());
 }
 
 void MiningObjectBuilding::RemoveMiningObject() {

@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/offers/AdsChestController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerChecker.h"
 #include "game/economy/inventory/ItemAsset.h"
@@ -71,6 +72,7 @@ void PassiveIncomeLogic::CollectIncome() {
     OnIncomeCollected.Raise(*_data.ItemAsset);
     _showTriggerObjectLogic.Clear();
     HideIncomeTrigger();
+    AdsChestController::Instance().TryShowPassiveIncomeChest(*_data.ItemAsset);
     AdsController::Instance().AdsInterstitialLogic().ShowInterstitialIfPossible(
         {}, "passive_income", AdsInterstitialLogic::AfterTimeInterstitialPossibleSource, /*isForce=*/false);
 }
