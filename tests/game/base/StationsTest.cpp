@@ -152,6 +152,14 @@ TEST(Gun, SellsAShotThenReloadsByTheWallClockUnlessAVideoIsWatched) {
     EXPECT_FALSE(isLoaded());
     EXPECT_EQ(Count("Gem"), 3);
     EXPECT_THAT(Text("Cannon/Stage/Zone/Reload"), StartsWith("1:2"));
+
+    game.Relaunch(50);
+    game.Run(0.6);
+    game.Tap("PremiumButton(Clone)/Offer/Pop/Press");
+    game.Skip(6);
+    game.Tap("RewardedAd/Close");
+    game.Skip(1);
+    EXPECT_FALSE(isLoaded());
 }
 
 TEST(Gun, TakesNoPaymentBeforeItIsBuiltOrOnceItIsHidden) {
