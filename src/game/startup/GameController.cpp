@@ -11,6 +11,7 @@
 #include "game/base/level/BaseLevelController.h"
 #include "game/base/places/SpendResourceSpeedController.h"
 #include "game/base/teleports/Arena.h"
+#include "game/battle/bosses/BossController.h"
 #include "game/battle/buffs/BuffController.h"
 #include "game/battle/enemies/EnemyBrainController.h"
 #include "game/battle/enemies/EnemyViewsController.h"
@@ -75,6 +76,7 @@ void GameController::Init() {
     BuffController::Instance().Init();
     PassiveIncomeController::Instance().Init();
     QuestsController::Instance().Init();
+    BossController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     RenderSettingsController::Instance().Init();
     StartMatchController::Instance().Init();

@@ -109,10 +109,11 @@ protected:
 TEST_F(PickUps, OnlyThePlayersSideIsPaidForKillsAndForHitsOnABoss) {
     const auto victim = SpawnEnemy({0, 0, 5});
     DamageManager::Damage(victim, SpawnEnemy({}), 99, {});
-    KillRewardManager::TryGiveRewardOnBossDamage(victim.get(), 7.9f, *victim, 1);
+    KillRewardManager::TryGiveRewardOnBossDamage(victim.get(), 99, *victim, 1);
     EXPECT_THAT(Contents(), IsEmpty());
 
-    KillRewardManager::TryGiveRewardOnBossDamage(ThePlayer().Data().get(), 7.9f, *victim, 1);
+    KillRewardManager::TryGiveRewardOnBossDamage(ThePlayer().Data().get(), 7.9f / Facade::Settings().CoinsPerHp,
+                                                 *victim, 1);
     DamageManager::Damage(ThePlayer().Data(), victim, 99, {});
     EXPECT_THAT(Contents(), ElementsAre("7 Coin", "4 Coin", "4 Coin", "2 Coin", "1 Gem"));
 

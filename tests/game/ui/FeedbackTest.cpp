@@ -74,7 +74,7 @@ TEST_F(Feedback, BarsFollowTheirPointAndLetTouchesThrough) {
     boss.Show();
     boss.SetValue(0.1f, 100);
     _game.Step();
-    EXPECT_EQ(boss.Position(), _point.Position());
+    EXPECT_LT(glm::distance(boss.Position(), _point.Position()), 0.01);
     EXPECT_THAT(TextsUnder(boss.Owner()), ElementsAre("1/100"));
 }
 

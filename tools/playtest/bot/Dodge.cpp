@@ -9,6 +9,7 @@
 #include "game/battle/damage/SimpleTrap.h"
 #include "game/battle/events/DeathZone.h"
 #include "game/battle/events/Mine.h"
+#include "game/ui/widgets/AoeCircleVision.h"
 #include "playtest/bot/Hands.h"
 
 namespace playtest {
@@ -39,6 +40,9 @@ std::vector<Danger> FindDangers() {
     std::ranges::for_each(world.FindAll<game::DeathZone>(), add);
     std::ranges::for_each(world.FindAll<game::Mine>(), add);
     for (const auto* trap : world.FindAll<game::SimpleTrap>()) dangers.push_back({trap->Position(), TrapRadius});
+    for (const auto* mark : world.FindAll<game::AoeCircleVision>()) {
+        dangers.push_back({mark->Position(), mark->Owner().LocalScale().x / 2});
+    }
     return dangers;
 }
 

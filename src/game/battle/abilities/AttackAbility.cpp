@@ -27,7 +27,7 @@ void AttackAbility::Play() {
 }
 
 void AttackAbility::UpdateRotation() const {
-    if (EnemyData().HasEnemy()) TurnTo(EnemyData().Enemy()->PositionHolder().GetPosition());
+    TurnToEnemy();
 }
 
 void AttackAbility::Hit(const Target& enemy) {

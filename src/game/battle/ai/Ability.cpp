@@ -39,4 +39,14 @@ void Ability::TurnTo(Vec3 point) const {
     if (rotation) Data().TransformRotator().SetRotation(*rotation);
 }
 
+void Ability::TurnToEnemy() const {
+    if (EnemyData().HasEnemy()) TurnTo(EnemyData().Enemy()->PositionHolder().GetPosition());
+}
+
+bool Ability::TryTakeNearestEnemy() const {
+    const Target nearest = Data().GetNearestEnemy();
+    if (nearest) EnemyData().SetEnemy(nearest);
+    return nearest != nullptr;
+}
+
 }  // namespace game

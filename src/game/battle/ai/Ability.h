@@ -50,6 +50,12 @@ protected:
     /// Starts the unit's turn toward the point.
     void TurnTo(Vec3 point) const;
 
+    /// Nothing without an enemy.
+    void TurnToEnemy() const;
+
+    /// Makes the nearest enemy the unit's own. With none it answers false, and the unit keeps whom it had.
+    bool TryTakeNearestEnemy() const;
+
     AbilityUnitAI& _context;
     float _cooldown = 0;  ///< Seconds; they pass whether it runs or not.
     float _chance = 1;

@@ -11,11 +11,7 @@ bool AnimatedAttackAbility::HasEnemyInReach() const {
 }
 
 bool AnimatedAttackAbility::IsAvailable() {
-    if (CanAttack()) return true;
-    const Target nearest = Data().GetNearestEnemy();
-    if (!nearest) return false;
-    EnemyData().SetEnemy(nearest);
-    return CanAttack();
+    return CanAttack() || (TryTakeNearestEnemy() && CanAttack());
 }
 
 void AnimatedAttackAbility::StartAttack(std::string_view triggerName, float cooldown) {

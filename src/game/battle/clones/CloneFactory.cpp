@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/battle/bosses/Boss.h"
 #include "game/battle/buffs/CloneBuff.h"
 #include "game/battle/buffs/DeathZoneBuff.h"
 #include "game/battle/buffs/DroneBuff.h"
@@ -22,6 +23,8 @@
 #include "game/battle/player/PlayerAttackLogic.h"
 #include "game/battle/turret/SpawnTurretData.h"
 #include "game/battle/turret/Turret.h"
+#include "game/progression/quests/BossQuest.h"
+#include "game/progression/quests/BossQuestAsset.h"
 #include "game/progression/quests/KillQuest.h"
 #include "game/progression/quests/MiningQuest.h"
 #include "game/settings/Facade.h"
@@ -110,6 +113,18 @@ Clone& CloneFactory::CreateClone(const SpawnCloneData& data, const CloneBuffAsse
     return clone;
 }
 
+Boss& CloneFactory::CreateBoss(const BossQuestData& data, std::shared_ptr<PatrolPathData> patrolPathData,
+                               float currentHp) {
+    Boss& boss = data.Prefab.Instantiate(data.SpawnPosition, data.SpawnRotation);
+    boss.Init(CloneTargetType::Clone, data.Armor, data.Weapons, std::move(patrolPathData),
+              TeleportDestinationType::Arena, data.KillRewardSum, data.KillItemsPerReward, data.DamageItemsPerReward);
+    Health& health = boss.Data()->Health();
+    health.SetBaseMaxHp(data.MaxHp);
+    health.Respawn(currentHp);
+    boss.PostInit();
+    return boss;
+}
+
 Drone& CloneFactory::CreateDrone(const SpawnDroneData& data, float currentHp) {
     Drone& drone = data.Prefab.Instantiate(data.SpawnPosition);
     drone.Init(data.FollowPoint, CloneTargetType::Clone, data.TeleportDestinationType, data.Armor, data.Weapons, 0, 0);
@@ -183,6 +198,9 @@ std::shared_ptr<Quest> CloneFactory::CreateQuest(const QuestAsset* questAsset, s
     }
     if (const auto* mining = dynamic_cast<const MiningQuestAsset*>(questAsset)) {
         return std::make_shared<MiningQuest>(*mining, std::move(state));
+    }
+    if (const auto* boss = dynamic_cast<const BossQuestAsset*>(questAsset)) {
+        return std::make_shared<BossQuest>(*boss, std::move(state));
     }
     throw std::out_of_range("questAsset");
 }

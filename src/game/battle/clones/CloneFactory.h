@@ -7,12 +7,14 @@
 namespace game {
 
 class AbstractAttackLogic;
+class Boss;
 class Drone;
 class Health;
 class Buff;
 class HealthBar;
 class ICanRegen;
 class IGetUnlocked;
+class PatrolPathData;
 class Pet;
 class PickUpCounter;
 class Quest;
@@ -22,6 +24,7 @@ class UnitData;
 struct BuffAsset;
 struct BuffState;
 struct CloneBuffAsset;
+struct BossQuestData;
 struct CloneCharacteristicsData;
 struct PlayerAttackData;
 struct RegenData;
@@ -41,6 +44,9 @@ public:
 
     /// The buff that runs this kind of asset. Throws for an asset of no known kind.
     static std::shared_ptr<Buff> CreateBuff(const BuffAsset& buffAsset, std::shared_ptr<BuffState> buffState);
+
+    /// Registered and already thinking. Without a path it does not patrol.
+    static Boss& CreateBoss(const BossQuestData& data, std::shared_ptr<PatrolPathData> patrolPathData, float currentHp);
 
     // These three are already thinking, and at most as healthy as their armour.
     static Drone& CreateDrone(const SpawnDroneData& data, float currentHp);

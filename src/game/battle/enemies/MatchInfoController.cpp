@@ -1,5 +1,6 @@
 #include "game/battle/enemies/MatchInfoController.h"
 
+#include "game/battle/bosses/BossController.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 #include "game/settings/TimeManager.h"
@@ -21,6 +22,7 @@ std::string MatchInfoController::GetName(CloneSide side) const {
 }
 
 std::string MatchInfoController::GetEnemyName(CloneSide side) const {
+    if (side == CloneSide::Boss) return BossController::Instance().BossName();
     return Facade::State().MatchState.EnemyMatchStates.at(side).Name.value_or("");
 }
 

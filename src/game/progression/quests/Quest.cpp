@@ -41,14 +41,15 @@ float Quest::GetCurrentViewQuestProgress(bool isCollecting, float iconDelta) con
 
     const float part = (1 - static_cast<float>(count) * iconDelta + iconDelta) / static_cast<float>(count);
     for (int index = 0; index < count; ++index) {
-        if (index >= GetCompletedMiniQuestCount()) {
-            const double share = _state->MiniQuestProgressCount / _asset.MiniQuestDatas[index].TargetCount;
-            return progress + part * static_cast<float>(share);
-        }
+        if (index >= GetCompletedMiniQuestCount()) return progress + part * GetMiniQuestShare(index);
         progress += part;
         if (index < GetCollectMiniQuestCount()) progress += iconDelta;
     }
     return progress;
+}
+
+float Quest::GetMiniQuestShare(int index) const {
+    return static_cast<float>(_state->MiniQuestProgressCount / _asset.MiniQuestDatas[index].TargetCount);
 }
 
 void Quest::Prepare() {

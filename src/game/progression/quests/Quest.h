@@ -31,7 +31,7 @@ public:
     float GetCurrentBattlePassRewardPoints() const final;
     bool CanCollectRewardMiniQuest() const final;
     void CollectRewardMiniQuest(MiniQuestGiveRewardType type) final;
-    float GetCurrentViewQuestProgress(bool isCollecting, float iconDelta) const override;
+    float GetCurrentViewQuestProgress(bool isCollecting, float iconDelta) const final;
     bool IsAllMiniQuestsComplete() const final { return _miniQuestsLogic.IsAllComplete(); }
 
     /// Comes before everything else.
@@ -51,6 +51,9 @@ protected:
     MiniQuestsLogic _miniQuestsLogic;
 
 private:
+    /// How much of the running mini-quest, which has that index, the bar shows as done.
+    virtual float GetMiniQuestShare(int index) const;
+
     const QuestAsset& _asset;
     std::shared_ptr<QuestState> _state;
     Event<> _onUpdated;
