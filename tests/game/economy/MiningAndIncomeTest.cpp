@@ -198,7 +198,7 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
     EXPECT_TRUE(game.RunUntil([] { return Count("Ore") >= 12; }, 20));
 }
 
-TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunches) {
+TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChest) {
     TestGame game(After(R"("Quest01", "Quest03")"));
     const auto rock = []() -> MiningObject& { return TestGame::Find<MiningObject>("Quarry/Stage/Rock"); };
     EXPECT_FALSE(rock().IsVisible());
@@ -214,6 +214,13 @@ TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunches) {
     game.Step();
     EXPECT_EQ(Count("Gem"), gems + 3);
     EXPECT_EQ(TestGame::Find<Label>("Quarry/Stage/Reload/Label").GetText(), "3:00");
+
+    game.Skip(1);
+    game.Tap("ChestOffer(Clone)/Pop/Press");
+    game.Skip(6);
+    game.Tap("RewardedAd/Close");
+    game.Step(3);
+    EXPECT_EQ(Count("Gem"), gems + 3 + 4) << "breaking it brings the gem chest";
 
     game.Relaunch(150);
     EXPECT_FALSE(rock().IsVisible());
