@@ -28,6 +28,7 @@
 #include "game/framework/PostInitManager.h"
 #include "game/progression/quests/QuestUI.h"
 #include "game/progression/quests/QuestsController.h"
+#include "game/progression/tutorial/TutorialController.h"
 #include "game/scene/AudioController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/RenderSettingsController.h"
@@ -78,6 +79,7 @@ void GameController::Init() {
     QuestsController::Instance().Init();
     BossController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
+    TutorialController::Instance().Init(*_player);
     RenderSettingsController::Instance().Init();
     StartMatchController::Instance().Init();
     EnemyBrainController::Instance().Init();

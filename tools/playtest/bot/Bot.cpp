@@ -11,6 +11,7 @@
 #include "playtest/bot/Dodge.h"
 #include "playtest/bot/Fight.h"
 #include "playtest/bot/FireGun.h"
+#include "playtest/bot/FollowTutorial.h"
 #include "playtest/bot/GatherAtHome.h"
 #include "playtest/bot/Mine.h"
 #include "playtest/bot/PickUpDrops.h"
@@ -31,6 +32,7 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<Buy>());
     _behaviours.push_back(std::make_unique<BuyBuffs>());
     _behaviours.push_back(std::make_unique<Retreat>());
+    _behaviours.push_back(std::make_unique<FollowTutorial>());
     _behaviours.push_back(std::make_unique<FeedTurret>());
     _behaviours.push_back(std::make_unique<CarryBalloons>());
     _behaviours.push_back(std::make_unique<FireGun>());

@@ -1,5 +1,7 @@
 #include "game/battle/player/PlayerMove.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Body.h"
@@ -8,6 +10,7 @@
 #include "game/battle/ai/IAnimatorHolder.h"
 #include "game/battle/player/AbstractAttackLogic.h"
 #include "game/framework/Helper.h"
+#include "game/progression/tutorial/ShowMoveTutorialUI.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIWindowsController.h"
 
@@ -85,6 +88,7 @@ void PlayerMove::PhysicsStep(float delta) {
     if (IsMoving == _controlByJoystick) return;
     IsMoving = _controlByJoystick;
     Play(IsMoving ? "Run" : "Idle");
+    if (IsMoving && !std::exchange(_isHideTutorialMove, true)) ShowMoveTutorialUI::Instance().HideTutorialFinger();
 }
 
 void PlayerMove::TurnToTarget(float delta) {

@@ -57,6 +57,7 @@ private:
     bool canMove = true;
     Ref<IAnimatorHolder> _animatorHolder;
     bool _controlByJoystick = false;
+    bool _isHideTutorialMove = false;
     Vec3 _input;  ///< The velocity that the joystick last asked for.
 };
 
