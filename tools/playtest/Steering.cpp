@@ -26,8 +26,8 @@ Vec3 Steering::PlayerPosition() {
     return game::GameController::Instance().Player().WorldPosition();
 }
 
-bool Steering::CanReach(Vec3 goal) {
-    const std::vector<Vec3> corners = engine::Navigation::FindPath(PlayerPosition(), goal);
+bool Steering::CanReach(Vec3 from, Vec3 goal) {
+    const std::vector<Vec3> corners = engine::Navigation::FindPath(from, goal);
     return !corners.empty() && GroundDistance(corners.back(), goal) <= WidestObstacle;
 }
 

@@ -16,7 +16,8 @@ public:
     static engine::Vec3 PlayerPosition();
 
     /// Whether the player can walk there, or up to it if it is something solid. No way leads through a teleport.
-    static bool CanReach(engine::Vec3 goal);
+    static bool CanReach(engine::Vec3 goal) { return CanReach(PlayerPosition(), goal); }
+    static bool CanReach(engine::Vec3 from, engine::Vec3 goal);
 
     explicit Steering(Phone& phone) : _phone(phone) {}
 

@@ -8,6 +8,7 @@
 #include "playtest/bot/AnswerWindows.h"
 #include "playtest/bot/Buy.h"
 #include "playtest/bot/BuyBuffs.h"
+#include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Dodge.h"
 #include "playtest/bot/Fight.h"
 #include "playtest/bot/FireGun.h"
@@ -38,6 +39,7 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<FireGun>());
     _behaviours.push_back(std::make_unique<PickUpDrops>());
     _behaviours.push_back(std::make_unique<GatherAtHome>());
+    _behaviours.push_back(std::make_unique<ComeDownstairs>());
     _behaviours.push_back(std::make_unique<Mine>());
     _behaviours.push_back(std::make_unique<Fight>());
 }

@@ -4,6 +4,7 @@
 #include "game/base/buildings/BuildingAsset.h"
 #include "game/base/places/BuildingPlace.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Hands.h"
 
 namespace playtest {
@@ -22,11 +23,15 @@ bool CanPayOff(const game::BuildingPlace& place) {
 
 bool Buy::TryAct(Hands& hands) {
     const game::BuildingPlace* cheapest = nullptr;
+    engine::Vec3 nextStop;
     for (const game::BuildingPlace* place : engine::World::Current().FindAll<game::BuildingPlace>()) {
         if (cheapest && place->LeftToBuildValue() >= cheapest->LeftToBuildValue()) continue;
-        if (CanPayOff(*place) && Steering::CanReach(place->Position())) cheapest = place;
+        if (const auto stop = CanPayOff(*place) ? NextStopTowards(place->Position()) : std::nullopt) {
+            cheapest = place;
+            nextStop = *stop;
+        }
     }
-    if (cheapest) hands.WalkTowards(cheapest->Position());
+    if (cheapest) hands.WalkTowards(nextStop);
     return cheapest != nullptr;
 }
 
