@@ -20,7 +20,8 @@ std::optional<engine::Vec3> NextStopTowards(engine::Vec3 goal) {
 
 bool ComeDownstairs::TryAct(Hands& hands) {
     game::GameController& controller = game::GameController::Instance();
-    if (controller.Player().Data()->TeleportDestinationType() != game::TeleportDestinationType::SecondFloor) return false;
+    if (controller.Player().Data()->TeleportDestinationType() != game::TeleportDestinationType::SecondFloor)
+        return false;
     const std::optional<engine::Vec3> stop = NextStopTowards(controller.PlayerSpawnPoint().Position());
     if (stop) hands.WalkTowards(*stop);
     return stop.has_value();
