@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "game/ads/PremiumButtonsManager.h"
 #include "game/base/buildings/BuyManager.h"
+#include "game/base/clones/SpawnCloneBuilding.h"
 #include "game/base/sellers/BuffSeller.h"
 #include "game/battle/buffs/BuffController.h"
 #include "game/battle/buffs/CloneBuff.h"
@@ -202,7 +203,12 @@ TEST(Buffs, DronesFlyTogetherKeepTheirFuelAndEndWithIt) {
     ASSERT_THAT(All<Drone>(), SizeIs(2));
     game.Skip(3.5);
     EXPECT_FALSE(Buffs().HasBuffById("EscortDrone"));
-    EXPECT_TRUE(Buffs().HasBuffById("RocketDrone"));
+    ASSERT_TRUE(Buffs().HasBuffById("RocketDrone"));
+
+    All<Drone>().back()->Data()->Health().Add(-57);
+    game.Skip(3);
+    EXPECT_FALSE(Buffs().HasBuffById("RocketDrone"));
+    EXPECT_THAT(All<Drone>(), IsEmpty());
 }
 
 TEST(Buffs, ARecordThatRanOutNeitherBlocksNorShortensANewBuff) {
@@ -242,10 +248,26 @@ TEST(CloneBuff, ForcesASpawnStrengthensNewClonesAndLocksTheStationAlsoAtLoad) {
     EXPECT_THAT(ArmyHp(), ElementsAre(hp, 1.5f * hp));
     game.Relaunch();
     EXPECT_FALSE(TestGame::Find<BuffSeller>("CloneBuffStation").GetIsUnlocked()) << "though the buff is not its own";
+    game.Run(1);
+    EXPECT_THAT(ArmyHp(), ElementsAre(1.5f * hp));
 
     MoveClock(game, 25);
     EXPECT_TRUE(TestGame::Find<BuffSeller>("CloneBuffStation").GetIsUnlocked());
     ASSERT_TRUE(game.RunUntil([&] { return std::ranges::count(ArmyHp(), hp) > 0; }));
+}
+
+bool HasPart(const Object& object, std::string_view name) {
+    return object.Name() == name ||
+           std::ranges::any_of(object.Children(), [name](const auto& child) { return HasPart(*child, name); });
+}
+
+TEST(CloneBuff, ReachesEveryCapsuleOnTheBase) {
+    TestGame game;
+    Add("CloneFrenzy");
+    ASSERT_FALSE(All<SpawnCloneBuilding>().empty());
+    for (const SpawnCloneBuilding* capsule : All<SpawnCloneBuilding>()) {
+        EXPECT_TRUE(HasPart(capsule->Owner(), "FrenzyIcon(Clone)")) << capsule->Owner().Name();
+    }
 }
 
 TEST(CloneBuff, TheEnemyBrainGivesOneToEachSideInTurnUntilItsTimeIsUp) {
