@@ -192,6 +192,15 @@ TEST(Buffs, ARobotOutlivesPurgesAndRelaunchesAndGivesThePlayerBackWhenItFalls) {
     EXPECT_THAT(TestGame::Find("BalloonMiddle").Children(), SizeIs(1));
 }
 
+TEST(Buffs, ARobotTakenWhileThePlayerLiesDeadIsNotLost) {
+    TestGame game;
+    Hero().Health().Damage(nullptr, 1e6f);
+    Add("Robot");
+    game.Skip(6);
+    EXPECT_TRUE(Buffs().HasRobotBuff());
+    EXPECT_TRUE(Hero().Health().IsFullHp());
+}
+
 TEST(Buffs, DronesFlyTogetherKeepTheirFuelAndEndWithIt) {
     TestGame game;
     Add("EscortDrone");
