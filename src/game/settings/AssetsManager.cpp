@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/buffs/BuffAsset.h"
 #include "game/economy/inventory/ItemAsset.h"
+#include "game/progression/battle_pass/BattlePassSeasonAsset.h"
 #include "game/progression/quests/QuestAsset.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/settings/GeneralSettings.h"
@@ -50,6 +51,10 @@ const std::vector<const ItemAsset*>& AssetsManager::ItemAssets() {
 
 const std::vector<const BuffAsset*>& AssetsManager::BuffAssets() {
     return CachedFolder<BuffAsset>(BuffAssetsPath);
+}
+
+const BattlePassSeasonAssetDB* AssetsManager::BattlePassSeasonAssetDB() {
+    return Cached<game::BattlePassSeasonAssetDB>(BattlePassSeasonAssetDBPath);
 }
 
 const GeneralSettings* AssetsManager::GeneralSettings() {

@@ -8,6 +8,7 @@
 
 namespace game {
 
+struct BattlePassSeasonAssetDB;
 struct BuffAsset;
 struct GeneralPrefabSettings;
 struct GeneralSettings;
@@ -20,12 +21,14 @@ class AssetsManager {
 public:
     static constexpr std::string_view ItemAssetsPath = "ItemAssets";
     static constexpr std::string_view BuffAssetsPath = "BuffAssets";
+    static constexpr std::string_view BattlePassSeasonAssetDBPath = "BattlePass/BattlePassSeasonAssetDB";
     static constexpr std::string_view GeneralSettingsPath = "GeneralSettings";
     static constexpr std::string_view GeneralPrefabSettingsPath = "GeneralPrefabSettings";
     static constexpr std::string_view QuestsAssetPath = "QuestAssets/QuestsAsset";
 
     static const std::vector<const ItemAsset*>& ItemAssets();
     static const std::vector<const BuffAsset*>& BuffAssets();
+    static const game::BattlePassSeasonAssetDB* BattlePassSeasonAssetDB();
     static const game::GeneralSettings* GeneralSettings();
     static const game::GeneralPrefabSettings* GeneralPrefabSettings();
     static const game::QuestsAsset* QuestsAsset();

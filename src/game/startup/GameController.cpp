@@ -26,6 +26,7 @@
 #include "game/economy/pickups/AutoPickUpItemManager.h"
 #include "game/economy/pickups/EnemyPickUpItemsManager.h"
 #include "game/framework/PostInitManager.h"
+#include "game/progression/battle_pass/BattlePassController.h"
 #include "game/progression/quests/QuestUI.h"
 #include "game/progression/quests/QuestsController.h"
 #include "game/progression/tutorial/TutorialController.h"
@@ -76,6 +77,7 @@ void GameController::Init() {
     CameraController::Instance().Init();
     BuffController::Instance().Init();
     PassiveIncomeController::Instance().Init();
+    BattlePassController::Instance().Init();
     QuestsController::Instance().Init();
     BossController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();

@@ -5,6 +5,7 @@
 #include "game/battle/player/Player.h"
 #include "game/economy/rewards/GiveBuffRewardData.h"
 #include "game/economy/rewards/RewardManager.h"
+#include "game/progression/battle_pass/BattlePassController.h"
 #include "game/progression/quests/QuestAsset.h"
 #include "game/progression/quests/QuestsState.h"
 #include "game/settings/Facade.h"
@@ -24,6 +25,13 @@ bool HasOpenReward(const QuestState& state, std::span<const MiniQuestData> datas
 std::string AnalyticsName(MiniQuestGiveRewardType type) {
     if (type == MiniQuestGiveRewardType::ByClick) return "button_click";
     return type == MiniQuestGiveRewardType::Auto ? "auto" : "end_quest";
+}
+
+int AdsRewardMultiplier() {
+    const bool earnsPoints =
+        BattlePassController::IsAwake() && BattlePassController::Instance().CanShowAddPointsWindow();
+    const GeneralSettings& settings = Facade::Settings();
+    return earnsPoints ? settings.WithBPMiniQuestAdsRewardMultiplier : settings.GeneralMiniQuestAdsRewardMultiplier;
 }
 
 }  // namespace
@@ -87,11 +95,13 @@ void RewardExtensions::UpdateRewardItemCell(Ref<RewardItemCell> cell, const Rewa
 void RewardExtensions::GiveMiniQuestRewards(MiniQuestGiveRewardType type, QuestState& state,
                                             std::span<const MiniQuestData> datas) {
     if (!HasOpenReward(state, datas)) return;
-    const int multiplier =
-        type == MiniQuestGiveRewardType::ByClick ? Facade::Settings().GeneralMiniQuestAdsRewardMultiplier : 1;
-    RewardManager::TryGiveReward(
-        datas[state.CollectRewardMiniQuestCount].RewardData,
-        ContextRewardData{.Player = GameController::Instance().Player(), .RewardMultiplier = multiplier});
+    const MiniQuestData& data = datas[state.CollectRewardMiniQuestCount];
+    const int multiplier = type == MiniQuestGiveRewardType::ByClick ? AdsRewardMultiplier() : 1;
+    RewardManager::TryGiveReward(data.RewardData, ContextRewardData{.Player = GameController::Instance().Player(),
+                                                                    .RewardMultiplier = multiplier});
+    if (BattlePassController::IsAwake()) {
+        BattlePassController::Instance().TryGivePoints(data.BattlePassPoints * static_cast<float>(multiplier));
+    }
     ++state.CollectRewardMiniQuestCount;
     ProxyAnalytics::SendMiniQuestGetReward(state.Id, state.CollectRewardMiniQuestCount, AnalyticsName(type));
 }

@@ -24,6 +24,15 @@ void BattlePassSeasonStates::Describe(Fields& fields) {
     fields.Add("States", States);
 }
 
+BattlePassSeasonState* BattlePassSeasonStates::TryGetState(std::string_view id) {
+    const auto found = States.find(id);
+    return found == States.end() ? nullptr : &found->second;
+}
+
+BattlePassSeasonState& BattlePassSeasonStates::GetOrCreateNew(const std::string& id) {
+    return GetOrAddWithId(States, id);
+}
+
 void BattlePassState::Describe(Fields& fields) {
     fields.Add("CurrentSeasonId", CurrentSeasonId);
     fields.Add("SeasonStates", SeasonStates);

@@ -16,7 +16,10 @@ struct BattlePassSeasonLevelState : ISaveState {
 };
 
 struct BattlePassSeasonState : ISaveState {
+    static std::string GetLevelStateKey(int index) { return "level_" + std::to_string(index); }
+
     void Describe(Fields& fields);
+    BattlePassSeasonLevelState& GetOrCreateLevelState(int index) { return LevelStates[GetLevelStateKey(index)]; }
 
     std::string Id;
     bool IsEnd = false;
@@ -29,6 +32,8 @@ struct BattlePassSeasonState : ISaveState {
 
 struct BattlePassSeasonStates : ISaveState {
     void Describe(Fields& fields);
+    BattlePassSeasonState* TryGetState(std::string_view id);
+    BattlePassSeasonState& GetOrCreateNew(const std::string& id);
 
     StatesById<BattlePassSeasonState> States;
 };

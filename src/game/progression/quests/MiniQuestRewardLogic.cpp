@@ -7,6 +7,8 @@
 #include "game/analytics/StatisticController.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/economy/rewards/RewardExtensions.h"
+#include "game/progression/battle_pass/BattlePassController.h"
+#include "game/progression/battle_pass/ShowBattlePassGiveScore.h"
 #include "game/progression/quests/IChangeSortingOrder.h"
 #include "game/progression/quests/IQuestView.h"
 #include "game/progression/quests/MiniQuestsProgressUI.h"
@@ -31,6 +33,7 @@ void MiniQuestRewardLogic::Init(const MiniQuestRewardWindowData& data, Action on
         _data.Source, StatisticController::Instance().GetLastMiniQuestCompleted(), 0);
     _adsButtonLogic.IgnoreAdsRewardedCondition();
     _generalClicks = _data.GeneralRewardButton->Clicked.Subscribe([this] { OnGeneralButtonClicked(); });
+    if (_data.ShowBattlePassGiveScore) _data.ShowBattlePassGiveScore->Init();
     _isInit = true;
 }
 
@@ -57,12 +60,18 @@ void MiniQuestRewardLogic::OnShow() {
     _adsButtonLogic.SetItemId(itemId);
     ProxyAnalytics::RewardedVideoShown(_data.Placement, _data.Source, itemId, 0);
     _startShowWindowLogic.Start(_data.ShowWindowDelay);
+
+    BattlePassSeason* season = BattlePassController::FindCurrentSeason();
+    if (_data.ShowBattlePassGiveScore && season) {
+        _data.ShowBattlePassGiveScore->SetContent(*season, _questView->GetCurrentBattlePassRewardPoints());
+    }
 }
 
 void MiniQuestRewardLogic::ShowWindow() {
     _data.WindowScaleUpObject->ClearScaleUpAndDown();
     _data.WindowScaleUpObject->ScaleUp();
     _canShowAdsButton = true;
+    if (_data.ShowBattlePassGiveScore) _data.ShowBattlePassGiveScore->StartShowProgress();
 }
 
 void MiniQuestRewardLogic::DoUpdate(float delta) {
@@ -77,6 +86,7 @@ void MiniQuestRewardLogic::Clear() {
     _adsButtonLogic.UpdateAdsButtonView();
     _changeSortingOrder->SetDefaultOrder();
     _miniQuestsProgress->ScaleUpObject().ScaleDown();
+    if (_data.ShowBattlePassGiveScore) _data.ShowBattlePassGiveScore->Clear();
 }
 
 void MiniQuestRewardLogic::UpdateGeneralButton(WaitTimeLogic& countdown, float delta) const {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/ProgressRVButton.h"
+#include "game/progression/battle_pass/ShowBattlePassGiveScore.h"
 #include "game/ui/widgets/RewardItemCell.h"
 #include "game/ui/widgets/ScaleUpObject.h"
 #include "game/ui/windows/FadeBackgroundUI.h"
@@ -23,6 +24,7 @@ void MiniQuestRewardWindowData::Describe(Fields& fields) {
     fields.Add("HideAdsButtonTime", HideAdsButtonTime);
     fields.Add("DelayShowAdsButton", DelayShowAdsButton);
     fields.Add("DelayShowGeneralButton", DelayShowGeneralButton);
+    fields.Add("ShowBattlePassGiveScore", ShowBattlePassGiveScore);
     fields.Add("Placement", Placement);
     fields.Add("Source", Source);
 }

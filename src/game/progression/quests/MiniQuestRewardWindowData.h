@@ -12,6 +12,7 @@ class FadeBackgroundUI;
 class ProgressRVButton;
 class RewardItemCell;
 class ScaleUpObject;
+class ShowBattlePassGiveScore;
 
 /// The parts and the timing of a window that offers a mini-quest's reward. Times are unscaled seconds.
 struct MiniQuestRewardWindowData {
@@ -33,6 +34,8 @@ struct MiniQuestRewardWindowData {
     // When the two buttons stay side by side.
     float DelayShowAdsButton = 1;
     float DelayShowGeneralButton = 3;
+
+    Ref<game::ShowBattlePassGiveScore> ShowBattlePassGiveScore;  ///< May be missing.
 
     std::string Placement = "mini_quest_reward";
     std::string Source = "mini_quest_reward";

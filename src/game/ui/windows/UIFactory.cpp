@@ -7,6 +7,8 @@
 #include "game/ads/PremiumButtonUI.h"
 #include "game/ads/ProgressRVButton.h"
 #include "game/ads/WatchAdsWindow.h"
+#include "game/progression/battle_pass/BattlePassController.h"
+#include "game/progression/battle_pass/BattlePassEndSeasonWindow.h"
 #include "game/progression/quests/FinishMatchUI.h"
 #include "game/progression/quests/MiningQuestTutorialWindow.h"
 #include "game/ui/windows/PopupWindowsController.h"
@@ -29,6 +31,10 @@ T& CreateHudButton(const Template<T>& prefab, const Ref<Object>& parent) {
     T& button = prefab.Instantiate(parent.Get());
     button.Init(nullptr);
     return button;
+}
+
+bool ShowsBattlePassPoints() {
+    return BattlePassController::IsAwake() && BattlePassController::Instance().CanShowAddPointsWindow();
 }
 
 }  // namespace
@@ -66,8 +72,11 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_parentAdsRewardButton", _parentAdsRewardButton);
     fields.Add("_adsChestButtonPrefab", _adsChestButtonPrefab);
     fields.Add("_parentAdsChestButton", _parentAdsChestButton);
+    fields.Add("_battlePassEndSeasonWindowPrefab", _battlePassEndSeasonWindowPrefab);
     fields.Add("_finishMatchUIPrefab", _finishMatchUIPrefab);
+    fields.Add("_withBP_FinishMatchUIPrefab", _withBP_FinishMatchUIPrefab);
     fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
+    fields.Add("_withBP_MiniQuestRewardWindowPrefab", _withBP_MiniQuestRewardWindowPrefab);
     fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
     fields.Add("_premiumButtonPrefub", _premiumButtonPrefub);
     fields.Add("_premiumButtonParent", _premiumButtonParent);
@@ -132,9 +141,20 @@ WatchAdsWindow* UIFactory::CreateWatchAdsWindow() {
     return CreatePopup(_watchAdsWindow, "_watchAdsWindow");
 }
 
+BattlePassEndSeasonWindow* UIFactory::CreateBattlePassEndSeasonWindow(BattlePassSeason& season) {
+    BattlePassEndSeasonWindow* window =
+        CreatePopup(_battlePassEndSeasonWindowPrefab, "_battlePassEndSeasonWindowPrefab");
+    if (window) window->SetContent(season);
+    return window;
+}
+
 FinishMatchUI* UIFactory::CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
                                               Ref<IChangeSortingOrder> changeSortingOrder,
                                               Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
+    if (ShowsBattlePassPoints()) {
+        return CreatePopup(_withBP_FinishMatchUIPrefab, "_withBP_FinishMatchUIPrefab", questView, changeSortingOrder,
+                           miniQuestsProgressUI);
+    }
     return CreatePopup(_finishMatchUIPrefab, "_finishMatchUIPrefab", questView, changeSortingOrder,
                        miniQuestsProgressUI);
 }
@@ -142,6 +162,10 @@ FinishMatchUI* UIFactory::CreateFinishMatchUI(std::shared_ptr<IQuestView> questV
 MiniQuestRewardWindowUI* UIFactory::CreateMiniQuestRewardWindowUI(std::shared_ptr<IQuestView> questView,
                                                                   Ref<IChangeSortingOrder> changeSortingOrder,
                                                                   Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
+    if (ShowsBattlePassPoints()) {
+        return CreatePopup(_withBP_MiniQuestRewardWindowPrefab, "_withBP_MiniQuestRewardWindowPrefab", questView,
+                           changeSortingOrder, miniQuestsProgressUI);
+    }
     return CreatePopup(_miniQuestRewardWindowPrefab, "_miniQuestRewardWindowPrefab", questView, changeSortingOrder,
                        miniQuestsProgressUI);
 }

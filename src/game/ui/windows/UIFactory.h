@@ -10,6 +10,8 @@
 
 namespace game {
 
+class BattlePassEndSeasonWindow;
+class BattlePassSeason;
 class FakeInterstitialUI;
 class FakeRewardedVideoUI;
 class FinishMatchUI;
@@ -52,6 +54,8 @@ public:
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
     WatchAdsWindow* CreateWatchAdsWindow();
+    BattlePassEndSeasonWindow* CreateBattlePassEndSeasonWindow(BattlePassSeason& season);
+    /// These two show the points as well, while the battle pass can still gain levels.
     FinishMatchUI* CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
                                        Ref<IChangeSortingOrder> changeSortingOrder,
                                        Ref<MiniQuestsProgressUI> miniQuestsProgressUI);
@@ -85,8 +89,11 @@ private:
     Ref<Object> _parentAdsRewardButton;
     Template<RVButton> _adsChestButtonPrefab;
     Ref<Object> _parentAdsChestButton;
+    Template<BattlePassEndSeasonWindow> _battlePassEndSeasonWindowPrefab;
     Template<FinishMatchUI> _finishMatchUIPrefab;
+    Template<FinishMatchUI> _withBP_FinishMatchUIPrefab;
     Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
+    Template<MiniQuestRewardWindowUI> _withBP_MiniQuestRewardWindowPrefab;
     Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
     Template<PremiumButtonUI> _premiumButtonPrefub;
     Ref<Object> _premiumButtonParent;

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/progression/battle_pass/BattlePassController.h"
+#include "game/progression/quests/Quest.h"
+#include "game/progression/quests/QuestsController.h"
+#include "game/save/GameState.h"
+#include "game/settings/Facade.h"
+#include "support/AnalyticsLog.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using namespace game;
+using enum BattlePassLevelRewardStatus;
+using test::TestGame;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double Day = 86400;
+
+std::string Gems(int count) {
+    return fmt::format(
+        "{{ Header: Gems{0}, Reward: {{ GiveItemsRewardData: {{ _giveItems: [{{ ItemAsset: ItemAssets/Gem, Count: {0} "
+        "}}] }} }} }}",
+        count);
+}
+
+/// A one-day season, and then the shipped second one. Every gem reward is another power of two.
+///
+///     points  free      premium
+///     10      1         2, after the free one
+///     20      2 videos  4
+///     40      premium   8
+TestGame::Options ShortSeason() {
+    const std::string season = fmt::format(R"(BattlePassSeasonAsset:
+  Id: Season1
+  DaysCount: 1
+  CanEndIfAllRewardsCollected: true
+  WindowPrefab: templates/ui/pass/Season1Window
+  Levels:
+    - {{ GetLevelPointsCount: 10, FreeReward: {}, FirstClaimFreeReward: true, PremiumReward: {} }}
+    - {{ GetLevelPointsCount: 20, IsRewardedVideo: true, RewardedVideoCount: 2, PremiumReward: {} }}
+    - GetLevelPointsCount: 40
+      FreeReward: {{ Reward: {{ ActivateBattlePassRewardData: {{ _battlePassSeasonAsset: BattlePass/Season1 }} }} }}
+      PremiumReward: {}
+)",
+                                           Gems(1), Gems(2), Gems(4), Gems(8));
+    return {
+        .content = {{"resources/BattlePass/Season1.yaml", season}},
+        .save = R"({"InventoryState": {"WasGiveStartItems": true}, "QuestsState": {"CompletedQuests": ["Quest01"]}})"};
+}
+
+BattlePassController& Pass() {
+    return BattlePassController::Instance();
+}
+
+BattlePassSeason& Season() {
+    return *Pass().CurrentSeason();
+}
+
+double GemCount() {
+    return InventoryManager::GetItemCount("Gem");
+}
+
+std::string TextOf(std::string_view tail) {
+    return TestGame::Find<Label>(tail).GetText();
+}
+
+void Open(TestGame& game) {
+    game.Tap("PassButton/Open");
+    game.Skip(0.5);
+}
+
+void Claim(TestGame& game, std::string_view cell) {
+    game.Tap(cell);
+    game.Skip(0.5);
+    game.Tap("ClaimButton");
+}
+
+void WatchVideo(TestGame& game, std::string_view button) {
+    game.Tap(button);
+    game.Skip(6);
+    game.Tap("RewardedAd/Close");
+    game.Skip(1);
+}
+
+void CompleteMiniQuest(TestGame& game) {
+    QuestsController::Instance().Quest()->ForceCompleteMiniQuest();
+    game.Skip(3.5);
+}
+
+TEST(BattlePass, OpensWithTheEndOfTheFirstQuest) {
+    TestGame game;
+    Pass().TryGivePoints(50);
+    EXPECT_FALSE(TestGame::IsShown("PassButton"));
+
+    QuestsController::Instance().Quest()->ForceCompleteAllMiniQuests();
+    game.Skip(1.5);
+    ASSERT_TRUE(TestGame::IsShown("PassButton"));
+    EXPECT_EQ(Season().Score(), 0);
+    EXPECT_EQ(Season().MaxLevel(), 15);
+}
+
+TEST(BattlePass, RewardsAreClaimedInOrderThroughVideosAndPremium) {
+    TestGame game(ShortSeason());
+    Pass().TryGivePoints(9.5f);
+    EXPECT_FLOAT_EQ(Season().NextLevelProgressNormal(), 0.95f);
+    EXPECT_FALSE(TestGame::IsShown("PassButton/Mark"));
+    Pass().TryGivePoints(30.5f);
+    EXPECT_THAT(test::EventsSent(game, "New BP level"), ElementsAre(HasSubstr("3")));
+    EXPECT_TRUE(TestGame::IsShown("PassButton/Mark"));
+
+    Open(game);
+    EXPECT_EQ(Season().Levels()[2].FreeRewardStatus(), Unlock);
+    for (const char* notItsTurn : {"Level3/Free", "Level1/Premium", "Level2/Premium"}) {
+        game.Tap(notItsTurn);
+        EXPECT_FALSE(TestGame::IsShown("RewardPanel")) << notItsTurn;
+    }
+
+    // Nothing is given until the panel closes, which it also does by itself.
+    game.Tap("Level1/Free");
+    game.Skip(4.5);
+    EXPECT_EQ(GemCount(), 0);
+    game.Skip(1);
+    EXPECT_EQ(GemCount(), 1);
+
+    WatchVideo(game, "Level2/Watch");
+    EXPECT_EQ(TextOf("Level2/Watch/Watched/Label"), "1/2");
+    EXPECT_EQ(Season().Levels()[1].PremiumRewardStatus(), Lock);
+    WatchVideo(game, "Level2/Watch");
+    EXPECT_FALSE(TestGame::IsShown("Level2/Watch"));
+    Claim(game, "Level2/Premium");
+    EXPECT_EQ(GemCount(), 1 + 4);
+
+    // Premium sends the turn back to the first level.
+    Claim(game, "Level3/Free");
+    EXPECT_TRUE(TestGame::IsShown("PremiumUnlocked"));
+    EXPECT_EQ(Season().Levels()[2].PremiumRewardStatus(), Unlock);
+    Claim(game, "Level1/Premium");
+    EXPECT_THAT(test::EventsSent(game, "BP reward received").back(),
+                testing::AllOf(HasSubstr("premium"), HasSubstr("Gems2")));
+
+    game.Relaunch();
+    Open(game);
+    EXPECT_FALSE(TestGame::IsShown("PremiumUnlocked"));
+    Claim(game, "Level3/Premium");
+    EXPECT_EQ(GemCount(), 1 + 2 + 4 + 8);
+
+    // With everything collected it ends early, but only at the next map.
+    EXPECT_EQ(Season().Asset().Id, "Season1");
+    game.Relaunch();
+    EXPECT_EQ(Season().Asset().Id, "Season2");
+}
+
+TEST(BattlePass, AnOverdueSeasonGivesWhatWasUnclaimedExactlyOnce) {
+    TestGame game(ShortSeason());
+    Pass().TryGivePoints(25);
+    Season().ActivatePremium();
+    EXPECT_EQ(Season().Levels()[0].PremiumRewardStatus(), Unlock) << "it waits for the free one";
+
+    game.Relaunch(Day + 60);
+    EXPECT_FALSE(TestGame::IsShown("PassButton"));
+    EXPECT_EQ(TestGame::Find("Content/Rewards").Children().size(), 3U);
+
+    // Quitting at the window loses nothing.
+    game.Relaunch();
+    game.Skip(0.5);
+    EXPECT_EQ(GemCount(), 0);
+    game.Tap("ClaimButton");
+    EXPECT_EQ(GemCount(), 1 + 2 + 4);
+    EXPECT_TRUE(TestGame::IsShown("PassButton"));
+    EXPECT_EQ(Season().Asset().Id, "Season2");
+    EXPECT_NEAR(static_cast<double>(Season().TimeLeftInSeconds()), Season().Asset().DaysCount * Day, 2);
+
+    // The last season has nothing to give, and nothing follows it.
+    game.Relaunch(100 * Day);
+    EXPECT_EQ(GemCount(), 1 + 2 + 4);
+    EXPECT_FALSE(TestGame::IsShown("ClaimButton"));
+    EXPECT_FALSE(TestGame::IsShown("PassButton"));
+    EXPECT_EQ(Facade::State().BattlePassState.CurrentSeasonId, "");
+}
+
+TEST(BattlePass, RewardWindowsShowAndGivePointsWhileLevelsRemain) {
+    TestGame game(ShortSeason());
+    Pass().TryGivePoints(15);
+    CompleteMiniQuest(game);
+    game.Skip(2);
+    EXPECT_EQ(TextOf("Score/Gain"), "+10");
+    EXPECT_EQ(TextOf("Score/Points/Label"), "15/10");
+    EXPECT_EQ(TestGame::Find<Image>("Score/Points/Fill").FillAmount(), 1);
+    EXPECT_LT(TestGame::Find("NextFree/Lock").LocalScale().x, 0.1f);
+    EXPECT_EQ(TestGame::Find("NextPremium/Lock").LocalScale().x, 1);
+    game.Tap("ClaimButton");
+    EXPECT_EQ(Season().Score(), 25);
+
+    CompleteMiniQuest(game);
+    WatchVideo(game, "Video/VideoButton");
+    EXPECT_EQ(Season().Score(), 25 + 10 * 2);
+
+    CompleteMiniQuest(game);
+    EXPECT_FALSE(TestGame::IsShown("ScoreSlot"));
+    WatchVideo(game, "Video/VideoButton");
+    EXPECT_EQ(Season().Score(), 45 + 10 * 3);
+}
+
+}  // namespace
