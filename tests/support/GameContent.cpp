@@ -15,6 +15,10 @@ GeneralSettings:
   AdsSettings: {}
   AnalyticsSettings: {}
   BaseLevelAsset: { _levelData: { Default: 1 } }
+  FortuneWheelSettings:
+    FirstSpinCost: { ItemAsset: ItemAssets/Gem, Count: 1 }
+    GeneralSpinCost: { ItemAsset: ItemAssets/Gem, Count: 1 }
+    DropSequence: [Common]
   BallonsItemAssets: [ItemAssets/Balloon]
 )" + settings},
     };

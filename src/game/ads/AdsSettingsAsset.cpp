@@ -25,6 +25,7 @@ void AdsSettingsAsset::Describe(Fields& fields) {
     fields.Add("ConditionsRewardedAds", ConditionsRewardedAds);
     fields.Add("DisableBanners", DisableBanners);
     fields.Add("ConditionsBannerAds", ConditionsBannerAds);
+    fields.Add("ShopChestData", ShopChestData);
     fields.Add("SpaceAdsButtonSource", SpaceAdsButtonSource);
     fields.Add("GetSkinForRVAnalyticsPlacement", GetSkinForRVAnalyticsPlacement);
     fields.Add("RewardedAdsNotLoadedEventCooldown", RewardedAdsNotLoadedEventCooldown);

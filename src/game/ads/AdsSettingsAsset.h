@@ -6,6 +6,7 @@
 
 #include "engine/content/Asset.h"
 #include "game/conditions/ConditionData.h"
+#include "game/progression/shop/ShopChestData.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ struct AdsSettingsAsset : Asset {
     Conditions ConditionsRewardedAds;
     bool DisableBanners = false;
     Conditions ConditionsBannerAds;
+
+    game::ShopChestData ShopChestData;
 
     std::string SpaceAdsButtonSource = "space";  ///< The source reported by buttons that stand in the world.
     std::string GetSkinForRVAnalyticsPlacement = "Skins";

@@ -10,6 +10,7 @@
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/economy/inventory/ItemExtensions.h"
 #include "game/economy/rewards/RewardData.h"
+#include "game/progression/wheel/FortuneWheelSettings.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 
@@ -32,6 +33,7 @@ void GeneralSettings::Describe(Fields& fields) {
     fields.Add("StartItems", StartItems);
     fields.Require("AdsSettings", AdsSettings);
     fields.Require("AnalyticsSettings", AnalyticsSettings);
+    fields.Require("FortuneWheelSettings", FortuneWheelSettings);
     fields.Require("BaseLevelAsset", BaseLevelAsset);
     fields.Add("DefaultPickUpGroundPosY", DefaultPickUpGroundPosY);
     fields.Add("BaseLevelConditionPrefixText", BaseLevelConditionPrefixText);

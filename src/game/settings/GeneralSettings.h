@@ -23,6 +23,7 @@ class RewardData;
 struct AdsSettingsAsset;
 struct AnalyticsSettingsAsset;
 struct BaseLevelAsset;
+struct FortuneWheelSettings;
 
 struct NameColorData {
     void Describe(Fields& fields);
@@ -58,6 +59,7 @@ struct GeneralSettings : Asset {
     std::vector<ItemInstance> StartItems;
     const AdsSettingsAsset* AdsSettings = nullptr;
     const AnalyticsSettingsAsset* AnalyticsSettings = nullptr;
+    const game::FortuneWheelSettings* FortuneWheelSettings = nullptr;
     const game::BaseLevelAsset* BaseLevelAsset = nullptr;
     float DefaultPickUpGroundPosY = 0;
     std::string BaseLevelConditionPrefixText = "Level ";

@@ -30,6 +30,7 @@
 #include "game/progression/quests/QuestUI.h"
 #include "game/progression/quests/QuestsController.h"
 #include "game/progression/tutorial/TutorialController.h"
+#include "game/progression/wheel/FortuneWheelController.h"
 #include "game/scene/AudioController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/RenderSettingsController.h"
@@ -92,6 +93,7 @@ void GameController::Init() {
     SpawnRewardsController::Instance().Init();
     RateUsController::Instance().Init();
     AdsController::Instance().AdsBannerLogic().TryShowBanner();
+    FortuneWheelController::Instance().Init();
     AutoPickUpItemManager::Init();
 }
 

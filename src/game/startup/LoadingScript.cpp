@@ -8,6 +8,7 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/StatisticController.h"
 #include "game/maps/MapSwitchManager.h"
+#include "game/progression/shop/ShopChestManager.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 
@@ -61,6 +62,7 @@ Routine LoadingScript::FinishLoading() {
     co_await Seconds(StepDelay);
     AnalyticsBackendProvider::Init();
     co_await Seconds(StepDelay);
+    ShopChestManager::Load();
     co_await Seconds(StepDelay);
     Proceed();
 }

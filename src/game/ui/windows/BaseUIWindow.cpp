@@ -33,4 +33,8 @@ void BaseUIWindow::OnCloseButtonClicked() {
     UIWindowsController::Instance().HideCurrentWindow(true, true);
 }
 
+void BaseUIWindow::SetClosable(bool isClosable) const {
+    if (_closeButton) _closeButton->SetInteractable(isClosable);
+}
+
 }  // namespace game

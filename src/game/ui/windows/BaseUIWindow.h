@@ -31,6 +31,9 @@ protected:
 
     void OnCloseButtonClicked();
 
+    /// While it is not, the close button is dim and does nothing.
+    void SetClosable(bool isClosable) const;
+
 private:
     void OnCreate() final { Init(); }
     void OnDestroy() final { VirtualOnDestroy(); }

@@ -1,3 +1,4 @@
+#include "game/progression/shop/ShopUI.h"
 #include "game/ui/windows/UIFactory.h"
 
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_premiumButtonPrefub", _premiumButtonPrefub);
     fields.Add("_premiumButtonParent", _premiumButtonParent);
     fields.Add("_watchAdsWindow", _watchAdsWindow);
+    fields.Add("_shopWindowPrefab", _shopWindowPrefab);
 }
 
 bool UIFactory::CheckHolder() const {
@@ -139,6 +141,10 @@ FakeRewardedVideoUI* UIFactory::CreateFakeRewardedVideoWindow() const {
 
 WatchAdsWindow* UIFactory::CreateWatchAdsWindow() {
     return CreatePopup(_watchAdsWindow, "_watchAdsWindow");
+}
+
+ShopUI* UIFactory::TryCreateShopWindow() {
+    return ShopUI::IsAwake() ? nullptr : CreatePopup(_shopWindowPrefab, "_shopWindowPrefab");
 }
 
 BattlePassEndSeasonWindow* UIFactory::CreateBattlePassEndSeasonWindow(BattlePassSeason& season) {

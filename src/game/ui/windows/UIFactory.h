@@ -24,6 +24,7 @@ class PopupWindow;
 class PremiumButtonUI;
 class ProgressRVButton;
 class RVButton;
+class ShopUI;
 class WatchAdsWindow;
 
 /// Holds the templates and the parents of popups and ad buttons, and makes them. An operation that lacks a window's
@@ -54,6 +55,8 @@ public:
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
     WatchAdsWindow* CreateWatchAdsWindow();
+    /// Null while a shop is open.
+    ShopUI* TryCreateShopWindow();
     BattlePassEndSeasonWindow* CreateBattlePassEndSeasonWindow(BattlePassSeason& season);
     /// These two show the points as well, while the battle pass can still gain levels.
     FinishMatchUI* CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
@@ -98,6 +101,7 @@ private:
     Template<PremiumButtonUI> _premiumButtonPrefub;
     Ref<Object> _premiumButtonParent;
     Template<WatchAdsWindow> _watchAdsWindow;
+    Template<ShopUI> _shopWindowPrefab;
 };
 
 }  // namespace game
