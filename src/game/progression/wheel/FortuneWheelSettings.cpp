@@ -5,8 +5,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/SceneFields.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneFields.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/progression/wheel/FortuneWheelCell.h"
 

@@ -1,4 +1,3 @@
-#include "game/progression/shop/ShopUI.h"
 #include "game/ui/windows/UIFactory.h"
 
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "game/progression/battle_pass/BattlePassEndSeasonWindow.h"
 #include "game/progression/quests/FinishMatchUI.h"
 #include "game/progression/quests/MiningQuestTutorialWindow.h"
+#include "game/progression/shop/ShopUI.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIWindowsController.h"
 
