@@ -187,7 +187,7 @@ TEST_F(Feedback, SpritesFlyToTheirItemsPanelWhileTheGameIsPaused) {
         if (sprite) last = sprite->Position();
         return !sprite;
     }));
-    EXPECT_LT(glm::distance(last, Ui::ScreenCentre(_game.Find("Gems/Icon"))), 60);
+    EXPECT_LT(glm::distance(last, Ui::ScreenCentre(_game.Find("Money/Gems/Icon"))), 60);
 
     FlightItemsController::UIFlightItemsLogic().ShowMoveRewardIcon(_gem->RewardIcon, {200, 300, 0});
     _game.Skip(2);
