@@ -8,6 +8,7 @@
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/progression/battle_pass/BattlePassSeasonAsset.h"
 #include "game/progression/quests/QuestAsset.h"
+#include "game/progression/wardrobe/WardrobeAssets.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/settings/GeneralSettings.h"
 
@@ -63,6 +64,14 @@ const GeneralSettings* AssetsManager::GeneralSettings() {
 
 const GeneralPrefabSettings* AssetsManager::GeneralPrefabSettings() {
     return Cached<game::GeneralPrefabSettings>(GeneralPrefabSettingsPath);
+}
+
+const SkinAssetDB* AssetsManager::SkinAssetDB() {
+    return Cached<game::SkinAssetDB>(SkinAssetDBPath);
+}
+
+const PetAssetDB* AssetsManager::PetAssetDB() {
+    return Cached<game::PetAssetDB>(PetAssetDBPath);
 }
 
 const QuestsAsset* AssetsManager::QuestsAsset() {

@@ -13,7 +13,9 @@ struct BuffAsset;
 struct GeneralPrefabSettings;
 struct GeneralSettings;
 struct ItemAsset;
+struct PetAssetDB;
 struct QuestsAsset;
+struct SkinAssetDB;
 
 /// The settings and catalogues that live at fixed paths. Each is loaded on first use and kept for the launch; a missing
 /// one is null.
@@ -24,6 +26,8 @@ public:
     static constexpr std::string_view BattlePassSeasonAssetDBPath = "BattlePass/BattlePassSeasonAssetDB";
     static constexpr std::string_view GeneralSettingsPath = "GeneralSettings";
     static constexpr std::string_view GeneralPrefabSettingsPath = "GeneralPrefabSettings";
+    static constexpr std::string_view SkinAssetDBPath = "Skins/SkinAssetDB";
+    static constexpr std::string_view PetAssetDBPath = "Pets/PetAssetDB";
     static constexpr std::string_view QuestsAssetPath = "QuestAssets/QuestsAsset";
 
     static const std::vector<const ItemAsset*>& ItemAssets();
@@ -31,6 +35,8 @@ public:
     static const game::BattlePassSeasonAssetDB* BattlePassSeasonAssetDB();
     static const game::GeneralSettings* GeneralSettings();
     static const game::GeneralPrefabSettings* GeneralPrefabSettings();
+    static const game::SkinAssetDB* SkinAssetDB();
+    static const game::PetAssetDB* PetAssetDB();
     static const game::QuestsAsset* QuestsAsset();
 
     template <class T>

@@ -31,6 +31,9 @@
 #include "game/progression/quests/QuestsController.h"
 #include "game/progression/tutorial/TutorialController.h"
 #include "game/progression/wheel/FortuneWheelController.h"
+#include "game/progression/wardrobe/PetsController.h"
+#include "game/progression/wardrobe/RenderTextureController.h"
+#include "game/progression/wardrobe/SkinsController.h"
 #include "game/scene/AudioController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/RenderSettingsController.h"
@@ -66,12 +69,15 @@ void GameController::Prepare() {
 
 void GameController::Init() {
     PopupWindowsController::Instance();
+    RenderTextureController::Instance().Init();
     UIFactory::Instance().Init();
     Arena::Instance().Init();
     services::Services::Current().names->Initialise();
     MatchInfoController::Instance().Init();
     EnemyViewsController::Instance().Init();
     BaseLevelController::Instance().Init();
+    PlayerSkinsController::Instance().Init();
+    BaseSkinsController::Instance().Init();
     UpgradeController::Instance().Init();
     CloneController::Instance().Init();
     _player->Init();
@@ -93,6 +99,7 @@ void GameController::Init() {
     SpawnRewardsController::Instance().Init();
     RateUsController::Instance().Init();
     AdsController::Instance().AdsBannerLogic().TryShowBanner();
+    PetsController::Instance().Init();
     FortuneWheelController::Instance().Init();
     AutoPickUpItemManager::Init();
 }

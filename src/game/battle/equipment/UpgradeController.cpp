@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "game/battle/equipment/Armor.h"
 #include "game/battle/equipment/Weapon.h"
+#include "game/progression/wardrobe/SkinsController.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void UpgradeController::Describe(Fields& fields) {
 void UpgradeController::Init() {
     ForEachTrack(
         [this](std::string_view, auto& track) { track.unlockLogic.Init(track.data, [this] { NotifyOnUpgrade(); }); });
+    Listen(PlayerSkinsController::Instance().OnCurrentSkinChanged, [this] { NotifyOnUpgrade(); });
 }
 
 WeaponTemplates UpgradeController::GetCurrentWeapons() const {
@@ -46,7 +48,10 @@ WeaponTemplates UpgradeController::GetCurrentWeapons() const {
 }
 
 Template<Armor> UpgradeController::GetPlayerArmor() const {
-    return _buffArmor ? _buffArmor : GetCurrentArmor();
+    if (_buffArmor) return _buffArmor;
+    const PlayerSkinData* skin =
+        PlayerSkinsController::IsAwake() ? PlayerSkinsController::Instance().CurrentSkin() : nullptr;
+    return skin && !skin->Asset.Default ? skin->Asset.Armor : GetCurrentArmor();
 }
 
 float UpgradeController::GetPlayerHp() const {

@@ -48,7 +48,7 @@ void Player::Describe(Fields& fields) {
     fields.Add("_showHealPoint", _showHealPoint);
     fields.Add("_healEffectPoint", _healEffectPoint);
     fields.Add("_dronePoints", _dronePoints);
-    fields.Add("_petPoint", _petPoint);
+    fields.Require("_petPoint", _petPoint);
     fields.Require("_balloonsBackpackView", _balloonsBackpackView);
     fields.Require("_runtimeAnimatorController", _runtimeAnimatorController);
     fields.Require("_robotAnimatorController", _robotAnimatorController);
@@ -66,6 +66,7 @@ void Player::Init() {
     SetArmorAndWeapon();
     Listen(UpgradeController::Instance().OnUpgrade, [this] { SetArmorAndWeapon(); });
     Listen(BuyManager::OnBuyBuilding(), [this](const BuildingAsset& asset) { OnBuyBuilding(asset); });
+    _petsHolder.Init(_petPoint);
 }
 
 std::shared_ptr<Health> Player::CreateHealth() {

@@ -6,6 +6,7 @@
 #include "game/battle/units/HealthRegenLogic.h"
 #include "game/battle/units/Unit.h"
 #include "game/battle/units/UnitData.h"
+#include "game/progression/wardrobe/PetsHolder.h"
 
 namespace engine {
 class AnimatorController;
@@ -38,6 +39,7 @@ public:
     const Ref<Object>& HealEffectPoint() const { return _healEffectPoint; }
     game::BalloonsBackpackView& BalloonsBackpackView() const { return *_balloonsBackpackView; }
     game::HealthRegenLogics& HealthRegenLogics() { return _healthRegenLogics; }
+    game::PetsHolder& PetsHolder() { return _petsHolder; }
 
     /// Each call gives the next of the points that drones follow.
     Ref<Object> DronePoint() { return _dronePoints.GetNextPoint(); }
@@ -90,6 +92,7 @@ private:
     std::shared_ptr<UnitData> _data;
     Template<Weapon> _bonusWeapon;
     game::HealthRegenLogics _healthRegenLogics;
+    game::PetsHolder _petsHolder;
     Task _respawn;
 };
 

@@ -12,6 +12,7 @@
 #include "game/progression/quests/FinishMatchUI.h"
 #include "game/progression/quests/MiningQuestTutorialWindow.h"
 #include "game/progression/shop/ShopUI.h"
+#include "game/progression/wardrobe/ChangeSkinsWindow.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIWindowsController.h"
 
@@ -74,6 +75,7 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_adsChestButtonPrefab", _adsChestButtonPrefab);
     fields.Add("_parentAdsChestButton", _parentAdsChestButton);
     fields.Add("_battlePassEndSeasonWindowPrefab", _battlePassEndSeasonWindowPrefab);
+    fields.Add("_changeSkinsWindow", _changeSkinsWindow);
     fields.Add("_finishMatchUIPrefab", _finishMatchUIPrefab);
     fields.Add("_withBP_FinishMatchUIPrefab", _withBP_FinishMatchUIPrefab);
     fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
@@ -137,6 +139,10 @@ FakeInterstitialUI* UIFactory::CreateFakeInterstitialWindow() const {
 
 FakeRewardedVideoUI* UIFactory::CreateFakeRewardedVideoWindow() const {
     return CreateFakeAdWindow(_fakeRewardedVideoWindowPrefab, "_fakeRewardedVideoWindowPrefab");
+}
+
+ChangeSkinsWindow* UIFactory::CreateChangeSkinsWindow() {
+    return CreatePopup(_changeSkinsWindow, "_changeSkinsWindow");
 }
 
 WatchAdsWindow* UIFactory::CreateWatchAdsWindow() {

@@ -12,6 +12,7 @@ namespace game {
 
 class BattlePassEndSeasonWindow;
 class BattlePassSeason;
+class ChangeSkinsWindow;
 class FakeInterstitialUI;
 class FakeRewardedVideoUI;
 class FinishMatchUI;
@@ -54,6 +55,7 @@ public:
     RVButton& CreateAdsChestButton() const;
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
+    ChangeSkinsWindow* CreateChangeSkinsWindow();
     WatchAdsWindow* CreateWatchAdsWindow();
     /// Null while a shop is open.
     ShopUI* TryCreateShopWindow();
@@ -93,6 +95,7 @@ private:
     Template<RVButton> _adsChestButtonPrefab;
     Ref<Object> _parentAdsChestButton;
     Template<BattlePassEndSeasonWindow> _battlePassEndSeasonWindowPrefab;
+    Template<ChangeSkinsWindow> _changeSkinsWindow;
     Template<FinishMatchUI> _finishMatchUIPrefab;
     Template<FinishMatchUI> _withBP_FinishMatchUIPrefab;
     Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
