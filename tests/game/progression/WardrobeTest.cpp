@@ -9,6 +9,7 @@
 #include "game/progression/wardrobe/PetsController.h"
 #include "game/progression/wardrobe/SkinsController.h"
 #include "game/save/GameState.h"
+#include "game/settings/AssetsManager.h"
 #include "game/settings/Facade.h"
 #include "support/TestGame.h"
 
@@ -156,6 +157,15 @@ TEST(WardrobeTest, RewardsArePutOnAtOnce) {
     ExpectWorn("Astronaut", "Dragon", "Royal");
     game.Relaunch();
     ExpectWorn("Astronaut", "Dragon", "Royal");
+}
+
+TEST(WardrobeTest, APetGivenBeforeItsCollectionStartsIsKept) {
+    TestGame game(WithGems(0));
+    PetsController& pets = Object::Create("Unstarted").Add<PetsController>();
+    pets.ActivatePet(*AssetsManager::PetAssetDB()->TryGetPetAssetById("Dragon"));
+    pets.Init();
+    game.Step();
+    ExpectWorn("Recruit", "Dragon", "Classic");
 }
 
 TEST(WardrobeTest, ASkinKeepsTheHitPointsAndGivesWayToABuff) {

@@ -24,6 +24,7 @@ void PetsController::Init() {
 }
 
 void PetsController::InitWrappers() {
+    if (!_pets.empty()) return;
     const PetAssetDB* catalogue = AssetsManager::PetAssetDB();
     if (!catalogue) {
         Log::Error("PetsController: the pet catalogue is missing");
@@ -43,11 +44,13 @@ void PetsController::TryReplacePet(PetData& petData) {
     OnCurrentPetChanged.Raise();
 }
 
-PetData* PetsController::FindPet(const PetAsset& petAsset) const {
+PetData* PetsController::FindPet(const PetAsset& petAsset) {
+    // Rewards left over from a quest or a season are given earlier in the start-up than `Init`.
+    InitWrappers();
     return FindWardrobeItem(_pets, [&](const PetData& pet) { return &pet.Asset == &petAsset; });
 }
 
-PetData* PetsController::TryGetPet(const PetAsset& petAsset) const {
+PetData* PetsController::TryGetPet(const PetAsset& petAsset) {
     PetData* pet = FindPet(petAsset);
     if (!pet) Log::Error("PetsController: can not found pet with id {}", petAsset.Id);
     return pet;

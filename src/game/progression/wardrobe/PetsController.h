@@ -38,7 +38,7 @@ public:
     bool TryGetForAds(PetData& petData) { return petData.TryGetForAds("Pets"); }
 
     /// Null, with a logged error, for one that is not in the catalogue.
-    PetData* TryGetPet(const PetAsset& petAsset) const;
+    PetData* TryGetPet(const PetAsset& petAsset);
 
     /// Makes it owned and brings it out. Nothing for one that is owned already.
     void ActivatePet(const PetAsset& petAsset);
@@ -47,7 +47,7 @@ public:
 
 private:
     void InitWrappers();
-    PetData* FindPet(const PetAsset& petAsset) const;
+    PetData* FindPet(const PetAsset& petAsset);
     static void TrySpawnPet(PetData& pet);
 
     WardrobeItems<PetData> _pets;
