@@ -23,6 +23,7 @@ void BuyWardrobeItemAdsPanel::Describe(Fields& fields) {
 
 void BuyWardrobeItemAdsPanel::Init() {
     Listen(_adsButton->Clicked, [this] { OnAdsButtonClicked(); });
+    Listen(_openShopButton->Clicked, [] { UIFactory::Instance().TryCreateShopWindow(); });
     Listen(_closeButton->Clicked, [this] { Hide(); });
 }
 
