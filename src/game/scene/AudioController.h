@@ -18,7 +18,7 @@ struct AudioSourceData {
     game::AudioSourceType AudioSourceType = game::AudioSourceType::None;
 };
 
-/// Starts the scene's sounds if the saved switches allow it. Turning a switch off stops nothing that already plays.
+/// Starts the scene's sounds if the saved switches allow it. It does not watch the switches.
 class AudioController : public Singleton<AudioController> {
 public:
     void Describe(Fields& fields) override;
@@ -28,6 +28,7 @@ public:
     void TryStopSound(const AudioSourceData& data);
 
     void PlayAmbientAudio() { TryStartSound(_ambientAudio); }
+    void StopAmbientAudio() { TryStopSound(_ambientAudio); }
 
 private:
     AudioSourceData _ambientAudio;

@@ -8,6 +8,7 @@
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/progression/battle_pass/BattlePassSeasonAsset.h"
 #include "game/progression/quests/QuestAsset.h"
+#include "game/progression/stages/QuestStagesAsset.h"
 #include "game/progression/wardrobe/WardrobeAssets.h"
 #include "game/settings/GeneralPrefabSettings.h"
 #include "game/settings/GeneralSettings.h"
@@ -76,6 +77,10 @@ const PetAssetDB* AssetsManager::PetAssetDB() {
 
 const QuestsAsset* AssetsManager::QuestsAsset() {
     return Cached<game::QuestsAsset>(QuestsAssetPath);
+}
+
+const QuestStagesAsset* AssetsManager::QuestStagesAsset() {
+    return Cached<game::QuestStagesAsset>(QuestStagesAssetPath);
 }
 
 const ItemAsset* AssetsManager::TryGetItemAsset(std::string_view id) {

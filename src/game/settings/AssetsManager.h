@@ -15,6 +15,7 @@ struct GeneralSettings;
 struct ItemAsset;
 struct PetAssetDB;
 struct QuestsAsset;
+struct QuestStagesAsset;
 struct SkinAssetDB;
 
 /// The settings and catalogues that live at fixed paths. Each is loaded on first use and kept for the launch; a missing
@@ -29,6 +30,7 @@ public:
     static constexpr std::string_view SkinAssetDBPath = "Skins/SkinAssetDB";
     static constexpr std::string_view PetAssetDBPath = "Pets/PetAssetDB";
     static constexpr std::string_view QuestsAssetPath = "QuestAssets/QuestsAsset";
+    static constexpr std::string_view QuestStagesAssetPath = "QuestStages/QuestStagesAsset";
 
     static const std::vector<const ItemAsset*>& ItemAssets();
     static const std::vector<const BuffAsset*>& BuffAssets();
@@ -38,6 +40,7 @@ public:
     static const game::SkinAssetDB* SkinAssetDB();
     static const game::PetAssetDB* PetAssetDB();
     static const game::QuestsAsset* QuestsAsset();
+    static const game::QuestStagesAsset* QuestStagesAsset();
 
     template <class T>
     static const T* Load(std::string_view path) {

@@ -33,6 +33,10 @@ const QuestsAsset& Facade::GeneralQuestsAsset() {
     return Required(AssetsManager::QuestsAsset(), AssetsManager::QuestsAssetPath);
 }
 
+const QuestStagesAsset& Facade::GeneralQuestStagesAsset() {
+    return Required(AssetsManager::QuestStagesAsset(), AssetsManager::QuestStagesAssetPath);
+}
+
 const AdsSettingsAsset& Facade::AdsSettings() {
     return *Settings().AdsSettings;
 }

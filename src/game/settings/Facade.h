@@ -11,6 +11,7 @@ struct GameState;
 struct GeneralPrefabSettings;
 struct GeneralSettings;
 struct QuestsAsset;
+struct QuestStagesAsset;
 
 /// Short ways to the saved tree and the settings. Asking for an asset that is missing throws.
 class Facade {
@@ -18,6 +19,7 @@ public:
     static GameState& State();
     static const GeneralSettings& Settings();
     static const QuestsAsset& GeneralQuestsAsset();
+    static const QuestStagesAsset& GeneralQuestStagesAsset();
     static const AdsSettingsAsset& AdsSettings();
     static const AnalyticsSettingsAsset& AnalyticsSettings();
     static const GeneralPrefabSettings& PrefabSettings();

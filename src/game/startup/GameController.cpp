@@ -86,6 +86,7 @@ void GameController::Init() {
     PassiveIncomeController::Instance().Init();
     BattlePassController::Instance().Init();
     QuestsController::Instance().Init();
+    _questStagesController.Init();
     BossController::Instance().Init();
     AudioController::Instance().PlayAmbientAudio();
     TutorialController::Instance().Init(*_player);
@@ -122,6 +123,7 @@ void GameController::Clear() {
     AutoPickUpItemManager::Clear();
     PremiumButtonsManager::Clear();
     PostInitManager::Clear();
+    _questStagesController.Clear();
     // A window may have paused the game since the next scene was asked for, and it goes with this one.
     LoadingManager::ResumeGame();
 }

@@ -5,6 +5,7 @@
 #include "game/battle/enemies/EnemySideData.h"
 #include "game/framework/IDoUpdate.h"
 #include "game/framework/Singleton.h"
+#include "game/progression/stages/QuestStagesController.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ public:
     const std::vector<EnemySideData>& EnemyDatas() const { return _enemyDatas; }
     MiningBuildingsController& BaseMiningController() const { return *_baseMiningController; }
     game::QuestUI& QuestUI() const { return *_questUI; }
+    game::QuestStagesController& QuestStagesController() { return _questStagesController; }
 
 private:
     void OnCreate() override;
@@ -47,6 +49,7 @@ private:
     std::vector<EnemySideData> _enemyDatas;
     Ref<game::QuestUI> _questUI;
     Ref<MiningBuildingsController> _baseMiningController;
+    game::QuestStagesController _questStagesController;
     std::vector<Ref<IDoUpdate>> _doUpdateObjects;
 };
 

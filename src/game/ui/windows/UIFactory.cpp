@@ -12,6 +12,7 @@
 #include "game/progression/quests/FinishMatchUI.h"
 #include "game/progression/quests/MiningQuestTutorialWindow.h"
 #include "game/progression/shop/ShopUI.h"
+#include "game/progression/stages/QuestStagesWindow.h"
 #include "game/progression/wardrobe/ChangeSkinsWindow.h"
 #include "game/ui/windows/PopupWindowsController.h"
 #include "game/ui/windows/UIWindowsController.h"
@@ -81,6 +82,7 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
     fields.Add("_withBP_MiniQuestRewardWindowPrefab", _withBP_MiniQuestRewardWindowPrefab);
     fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
+    fields.Add("_questStagesWindowPrefab", _questStagesWindowPrefab);
     fields.Add("_premiumButtonPrefub", _premiumButtonPrefub);
     fields.Add("_premiumButtonParent", _premiumButtonParent);
     fields.Add("_watchAdsWindow", _watchAdsWindow);
@@ -139,6 +141,10 @@ FakeInterstitialUI* UIFactory::CreateFakeInterstitialWindow() const {
 
 FakeRewardedVideoUI* UIFactory::CreateFakeRewardedVideoWindow() const {
     return CreateFakeAdWindow(_fakeRewardedVideoWindowPrefab, "_fakeRewardedVideoWindowPrefab");
+}
+
+QuestStagesWindow* UIFactory::CreateQuestStagesWindow() {
+    return CreatePopup(_questStagesWindowPrefab, "_questStagesWindowPrefab");
 }
 
 ChangeSkinsWindow* UIFactory::CreateChangeSkinsWindow() {

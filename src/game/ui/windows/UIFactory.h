@@ -24,6 +24,7 @@ class MiniQuestsProgressUI;
 class PopupWindow;
 class PremiumButtonUI;
 class ProgressRVButton;
+class QuestStagesWindow;
 class RVButton;
 class ShopUI;
 class WatchAdsWindow;
@@ -55,6 +56,7 @@ public:
     RVButton& CreateAdsChestButton() const;
     FakeInterstitialUI* CreateFakeInterstitialWindow() const;
     FakeRewardedVideoUI* CreateFakeRewardedVideoWindow() const;
+    QuestStagesWindow* CreateQuestStagesWindow();
     ChangeSkinsWindow* CreateChangeSkinsWindow();
     WatchAdsWindow* CreateWatchAdsWindow();
     /// Null while a shop is open.
@@ -101,6 +103,7 @@ private:
     Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
     Template<MiniQuestRewardWindowUI> _withBP_MiniQuestRewardWindowPrefab;
     Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
+    Template<QuestStagesWindow> _questStagesWindowPrefab;
     Template<PremiumButtonUI> _premiumButtonPrefub;
     Ref<Object> _premiumButtonParent;
     Template<WatchAdsWindow> _watchAdsWindow;

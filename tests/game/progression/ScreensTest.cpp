@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Time.h"
+#include "engine/text/Text.h"
+#include "game/battle/damage/DamageManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/progression/quests/QuestsController.h"
+#include "game/save/GameState.h"
+#include "game/settings/Facade.h"
+#include "game/startup/GameController.h"
+#include "game/ui/windows/PopupWindowsController.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using namespace game;
+using test::TestGame;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Texts = std::vector<std::string>;
+
+constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01"]}})";
+constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02"],
+    "CurrentQuest": {"Id": "Quest03", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
+
+const std::string& TextOf(std::string_view tail) {
+    return TestGame::Find(tail).Get<Label>()->GetText();
+}
+
+/// For each cell in the holder, which of those views it shows.
+Texts ShownViews(const Object& holder, const Texts& views) {
+    Texts shown;
+    for (const auto& cell : holder.Children()) {
+        std::string& names = shown.emplace_back();
+        for (const auto& view : cell->Children()) {
+            if (view->IsActive() && std::ranges::count(views, view->Name())) names += view->Name();
+        }
+    }
+    return shown;
+}
+
+/// "rank name kills" for each line, from the top.
+Texts Ranking() {
+    Texts lines;
+    for (const auto& line : TestGame::Find("Scoreboard/Frame/Content").Children().subspan(1)) {
+        const auto texts = line->GetAllInChildren<Label>();
+        lines.push_back(fmt::format("{} {} {}", texts[0]->GetText(), texts[1]->GetText(), texts[2]->GetText()));
+    }
+    return lines;
+}
+
+TEST(Screens, TheStagesMapShowsWhereThePlayerIsAndReloadsOnlyAfterAQuest) {
+    TestGame game({.content = {{"resources/QuestStages/QuestStagesAsset.yaml", R"(
+QuestStagesAsset:
+  Stages:
+    - { Quests: [] }
+    - { IsComingSoon: true, Quests: [QuestAssets/Quest02] }
+    - { Quests: [] }
+    - { Quests: [QuestAssets/Quest01, null, QuestAssets/Quest02, QuestAssets/Quest03] }
+    - null
+    - { IsComingSoon: true }
+    - { Quests: [QuestAssets/Quest04] }
+)"}},
+                   .save = InDesert});
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("QuestStagesAsset contains null")));
+    const Ref<GameController> scene = &GameController::Instance();
+
+    game.Tap("StagesButton");
+    scene->QuestStagesController().TryOpenWindow();
+    game.Skip(1);
+    EXPECT_EQ(PopupWindowsController::Instance().WindowsCount(), 1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(ShownViews(game.Find("List/Stages"), {"Current", "Complete", "Locked", "Soon"}),
+                ElementsAre("Complete", "Soon", "Complete", "Current", "Soon", "Locked"));
+    const Object& current = *game.Find("List/Stages").Children()[3]->Children()[0];
+    EXPECT_THAT(ShownViews(*current.Children()[1], {"Done", "Playing", "Waiting"}),
+                ElementsAre("Done", "Playing", "Waiting"));
+    EXPECT_NEAR(current.Position().y, game.Find("Content/List").Position().y, 1);
+
+    game.Tap("CloseButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Skip(2);
+    ASSERT_TRUE(scene);
+
+    game.Tap("StagesButton");
+    game.Skip(1);
+    QuestsController::Instance().WasQuestCompleted = true;
+    game.Tap("CloseButton");
+    game.Skip(2);
+    EXPECT_FALSE(scene);
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("QuestStagesAsset contains null")));
+}
+
+TEST(Screens, TheScoreboardRanksByKillsAndTiesKeepTheirOrder) {
+    TestGame game({.save = InDesert});
+    auto& enemies = Facade::State().MatchState.EnemyMatchStates;
+    for (auto& [side, enemy] : enemies) enemy.Name = NameOf(side);
+
+    DamageManager::UpdateKillsAndDeaths(CloneSide::Enemy2, CloneSide::Player);
+    game.Tap("ScoreboardButton");
+    EXPECT_THAT(Ranking(), ElementsAre("1 Enemy2 1", "2 Player 0", "3 Enemy1 0", "4 Enemy3 0"));
+    DamageManager::UpdateKillsAndDeaths(CloneSide::Player, CloneSide::Enemy1);
+    EXPECT_THAT(Ranking(), ElementsAre("1 Enemy2 1", "2 Player 1", "3 Enemy1 0", "4 Enemy3 0"));
+    DamageManager::UpdateKillsAndDeaths(CloneSide::Player, CloneSide::Enemy1);
+    EXPECT_THAT(Ranking(), ElementsAre("1 Player 2", "2 Enemy2 1", "3 Enemy1 0", "4 Enemy3 0"));
+
+    EXPECT_EQ(TextOf("KillCount"), "2");
+    EXPECT_EQ(TextOf("DeathCount"), "1");
+    EXPECT_FALSE(game.IsShown("OreCount"));
+}
+
+TEST(Screens, TagsInTheNicknameDoNothing) {
+    TestGame game(
+        {.save = R"({"GeneralState": {"PlayerName": "A<br>B"}, "QuestsState": {"CompletedQuests": ["Quest01"]}})"});
+    game.Tap("ScoreboardButton");
+    const auto texts = game.Find("Scoreboard/Frame/Content").GetAllInChildren<Text>();
+    const Text& name = *texts[1];
+    const Text& kills = *texts[2];
+    ASSERT_EQ(name.GetText(), "A<br>B");
+    EXPECT_EQ(name.PreferredSize(0).y, kills.PreferredSize(0).y);
+}
+
+TEST(Screens, TheBoardCountsOreInAMiningQuest) {
+    TestGame game({.save = OnGlacier});
+    EXPECT_TRUE(game.IsShown("OreCount"));
+    EXPECT_EQ(TextOf("OreCount"), "7");
+    InventoryManager::OnInventoryChanged().Raise("Ore", -9);
+    EXPECT_EQ(TextOf("OreCount"), "-2");
+}
+
+TEST(Screens, TheSettingsActAtOnceAndAreKept) {
+    TestGame game;
+    EXPECT_FALSE(game.IsShown("ScoreboardButton") || game.IsShown("StagesButton"));
+    const auto isMusicPlaying = [] { return TestGame::Find<AudioSource>("Services/Audio").IsPlaying(); };
+    game.Tap("SettingsButton");
+    game.Tap("PrivacyButton");
+    EXPECT_THAT(game.Log().Take(LogLevel::Info), Contains(HasSubstr("https://example.com/throng/privacy")));
+    game.Tap("SoundSwitch");
+    EXPECT_TRUE(isMusicPlaying());
+    game.Tap("MusicSwitch");
+    EXPECT_FALSE(isMusicPlaying());
+
+    game.Relaunch();
+    game.Tap("SettingsButton");
+    EXPECT_TRUE(game.IsShown("MusicSwitch/Off") && game.IsShown("SoundSwitch/Off"));
+    game.Tap("MusicSwitch");
+    EXPECT_TRUE(isMusicPlaying() && game.IsShown("MusicSwitch/On"));
+}
+
+}  // namespace
