@@ -76,6 +76,7 @@ TEST(PlaytestTest, BadUsageAndFailedCommandsEndTheRunWithOneLine) {
         {"", "--size 540 script", 2, "--size: expected WxH"},
         {"", "--size 0x960 script", 2, "--size: expected WxH"},
         {"", "--seed many script", 2, "--seed"},
+        {"", "--seed -1 script", 2, "--seed"},
         {"", "--region USA script", 2, "--region: expected two letters"},
         {"", "--content nowhere script", 2, "--content"},
         {"tree\njump", "script", 2, "script:2: there is no command \"jump\""},

@@ -65,7 +65,10 @@ app::ExitStatus Run(int argc, const char* const* argv) try {
 
     app::CommandLine commandLine("throng-playtest", "Runs the game under a script, with no display.", options);
     CLI::App& parser = commandLine.Parser();
-    parser.add_option("--seed", options.application.seed, "The random seed")->option_text("N");
+    // The parser would wrap a negative seed round to a huge one.
+    parser.add_option("--seed", options.application.seed, "The random seed")
+        ->option_text("N")
+        ->check([](const std::string& text) { return text.starts_with('-') ? "expected a whole number" : ""; });
     parser.add_option("--clock", clock, "The Unix time at launch")
         ->option_text("SECONDS")
         ->check(CLI::Range(std::int64_t{0}, LatestClock));
