@@ -21,6 +21,12 @@ allow src/services '*' "$standard|$maths_and_text|\"(engine|services)/"
 allow src/game '*' "$standard|$maths_and_text|\"(engine|services|game)/"
 allow src/app '*' '<|"(engine|services|game|app)/'
 
+# Nor may a lower layer name a higher one's namespace, which a forward declaration would allow without an include.
+if grep -rnE '\b(game|app|playtest)::|namespace (game|app|playtest)\b' src/engine src/services; then
+    echo "^ the engine and the services may not name the game, the application or the script runner" >&2
+    status=1
+fi
+
 # The game sees the services' interfaces only, so that real ones can take the place of the local ones.
 if [[ -d src/game ]] && grep -rn '#include "services/local/' src/game; then status=1; fi
 
