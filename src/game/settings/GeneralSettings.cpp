@@ -30,11 +30,11 @@ void SideAndFactorData::Describe(Fields& fields) {
 
 void GeneralSettings::Describe(Fields& fields) {
     fields.Add("IsAdditionalDebugging", IsAdditionalDebugging);
-    fields.Add("StartItems", StartItems);
     fields.Require("AdsSettings", AdsSettings);
     fields.Require("AnalyticsSettings", AnalyticsSettings);
-    fields.Require("FortuneWheelSettings", FortuneWheelSettings);
     fields.Require("BaseLevelAsset", BaseLevelAsset);
+    fields.Require("FortuneWheelSettings", FortuneWheelSettings);
+    fields.Add("StartItems", StartItems);
     fields.Add("DefaultPickUpGroundPosY", DefaultPickUpGroundPosY);
     fields.Add("BaseLevelConditionPrefixText", BaseLevelConditionPrefixText);
     fields.Add("MiniQuestCompletedConditionPrefixText", MiniQuestCompletedConditionPrefixText);
@@ -85,8 +85,8 @@ void GeneralSettings::Describe(Fields& fields) {
     fields.Add("PrivacyPolicyUrl", PrivacyPolicyUrl);
     fields.Add("BallonsItemAssets", BallonsItemAssets);
     fields.Add("MaxBalloonCapacity", MaxBalloonCapacity);
-    fields.Add("KillClonesRewardDatas", KillClonesRewardDatas);
     fields.Add("ItemToCloneDatas", ItemToCloneDatas);
+    fields.Add("KillClonesRewardDatas", KillClonesRewardDatas);
     fields.Add("ShowPremiumButtonPercent", ShowPremiumButtonPercent);
     fields.Add("ShowPremiumButtonPercentDelta", ShowPremiumButtonPercentDelta);
     fields.Add("PremiumButtonReloadTime", PremiumButtonReloadTime);

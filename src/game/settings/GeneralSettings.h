@@ -56,11 +56,11 @@ struct GeneralSettings : Asset {
     int GetItemToCloneDataPriority(std::string_view id) const;
 
     bool IsAdditionalDebugging = false;
-    std::vector<ItemInstance> StartItems;
     const AdsSettingsAsset* AdsSettings = nullptr;
     const AnalyticsSettingsAsset* AnalyticsSettings = nullptr;
-    const game::FortuneWheelSettings* FortuneWheelSettings = nullptr;
     const game::BaseLevelAsset* BaseLevelAsset = nullptr;
+    const game::FortuneWheelSettings* FortuneWheelSettings = nullptr;
+    std::vector<ItemInstance> StartItems;
     float DefaultPickUpGroundPosY = 0;
     std::string BaseLevelConditionPrefixText = "Level ";
     std::string MiniQuestCompletedConditionPrefixText = "Next Arena";
@@ -111,8 +111,8 @@ struct GeneralSettings : Asset {
     std::string PrivacyPolicyUrl;
     std::vector<const ItemAsset*> BallonsItemAssets;
     int MaxBalloonCapacity = 3;
-    std::vector<std::shared_ptr<RewardData>> KillClonesRewardDatas;  ///< Given at each kill by the player's side.
     std::vector<ItemToCloneData> ItemToCloneDatas;
+    std::vector<std::shared_ptr<RewardData>> KillClonesRewardDatas;  ///< Given at each kill by the player's side.
     std::vector<float> ShowPremiumButtonPercent;
     float ShowPremiumButtonPercentDelta = 1;
     float PremiumButtonReloadTime = 30;

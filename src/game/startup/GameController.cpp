@@ -52,8 +52,8 @@ void GameController::Describe(Fields& fields) {
     fields.Require("_playerSpawnPoint", _playerSpawnPoint);
     fields.Require("_player", _player);
     fields.Add("_enemyDatas", _enemyDatas);
-    fields.Require("_baseMiningController", _baseMiningController);
     fields.Require("_questUI", _questUI);
+    fields.Require("_baseMiningController", _baseMiningController);
 }
 
 void GameController::OnCreate() {

@@ -75,18 +75,18 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_parentAdsRewardButton", _parentAdsRewardButton);
     fields.Add("_adsChestButtonPrefab", _adsChestButtonPrefab);
     fields.Add("_parentAdsChestButton", _parentAdsChestButton);
+    fields.Add("_premiumButtonPrefub", _premiumButtonPrefub);
+    fields.Add("_premiumButtonParent", _premiumButtonParent);
     fields.Add("_battlePassEndSeasonWindowPrefab", _battlePassEndSeasonWindowPrefab);
-    fields.Add("_changeSkinsWindow", _changeSkinsWindow);
     fields.Add("_finishMatchUIPrefab", _finishMatchUIPrefab);
     fields.Add("_withBP_FinishMatchUIPrefab", _withBP_FinishMatchUIPrefab);
     fields.Add("_miniQuestRewardWindowPrefab", _miniQuestRewardWindowPrefab);
     fields.Add("_withBP_MiniQuestRewardWindowPrefab", _withBP_MiniQuestRewardWindowPrefab);
-    fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
     fields.Add("_questStagesWindowPrefab", _questStagesWindowPrefab);
-    fields.Add("_premiumButtonPrefub", _premiumButtonPrefub);
-    fields.Add("_premiumButtonParent", _premiumButtonParent);
-    fields.Add("_watchAdsWindow", _watchAdsWindow);
+    fields.Add("_changeSkinsWindow", _changeSkinsWindow);
     fields.Add("_shopWindowPrefab", _shopWindowPrefab);
+    fields.Add("_miningQuestTutorialWindow", _miningQuestTutorialWindow);
+    fields.Add("_watchAdsWindow", _watchAdsWindow);
 }
 
 bool UIFactory::CheckHolder() const {

@@ -96,18 +96,18 @@ private:
     Ref<Object> _parentAdsRewardButton;
     Template<RVButton> _adsChestButtonPrefab;
     Ref<Object> _parentAdsChestButton;
+    Template<PremiumButtonUI> _premiumButtonPrefub;
+    Ref<Object> _premiumButtonParent;
     Template<BattlePassEndSeasonWindow> _battlePassEndSeasonWindowPrefab;
-    Template<ChangeSkinsWindow> _changeSkinsWindow;
     Template<FinishMatchUI> _finishMatchUIPrefab;
     Template<FinishMatchUI> _withBP_FinishMatchUIPrefab;
     Template<MiniQuestRewardWindowUI> _miniQuestRewardWindowPrefab;
     Template<MiniQuestRewardWindowUI> _withBP_MiniQuestRewardWindowPrefab;
-    Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
     Template<QuestStagesWindow> _questStagesWindowPrefab;
-    Template<PremiumButtonUI> _premiumButtonPrefub;
-    Ref<Object> _premiumButtonParent;
-    Template<WatchAdsWindow> _watchAdsWindow;
+    Template<ChangeSkinsWindow> _changeSkinsWindow;
     Template<ShopUI> _shopWindowPrefab;
+    Template<MiningQuestTutorialWindow> _miningQuestTutorialWindow;
+    Template<WatchAdsWindow> _watchAdsWindow;
 };
 
 }  // namespace game
