@@ -82,6 +82,15 @@ TEST(Analytics, NoKeyIsLoggedOrWritten) {
     }
 }
 
+TEST(Analytics, KeysOfAnotherFormAreReportedWhenLoaded) {
+    TestGame game({.content = {{"resources/AnalyticsSettings.yaml",
+                                "AnalyticsSettingsAsset: { ProductAnalyticsKey: 0000000000000000000000000000000A, "
+                                "DevKey: Local-AttributionKey00 }"}},
+                   .stage = TestGame::Stage::Unstarted});
+    EXPECT_ANY_THROW(Facade::AnalyticsSettings());
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("ProductAnalyticsKey"), HasSubstr("DevKey")));
+}
+
 /// A backend that answers when the test says so.
 struct SlowBackend : services::AnalyticsBackend, services::BackendApp {
     void CheckDependencies(std::function<void(services::DependencyStatus)> onChecked) override { answer = onChecked; }
