@@ -46,6 +46,12 @@ float TurnToClear(std::span<const Arc> arcs, int side) {
 
 }  // namespace
 
+float Walker::DistanceToStop() const {
+    // It stands anywhere within `Arrived` of where it aims, so one that is to stop short aims that much inside the
+    // distance: whoever measures it then finds it no farther off than it was told.
+    return _outlook.length - std::max(_gait.stoppingDistance - Arrived, 0.0f);
+}
+
 float Walker::RemainingDistance() const {
     return _standing ? std::min(_outlook.length, _gait.stoppingDistance) : _outlook.length;
 }

@@ -47,7 +47,7 @@ public:
 private:
     void Stand();
     void LookAhead();
-    float DistanceToStop() const { return _outlook.length - _gait.stoppingDistance; }
+    float DistanceToStop() const;
     /// The distance that it keeps from the other's centre.
     float SpaceFor(const Walker& other) const;
     /// Its part, from 0 to 1, of the way by which the two must part.

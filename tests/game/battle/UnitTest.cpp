@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "game/battle/Battlefield.h"
 #include "game/battle/ai/CloneManager.h"
+#include "game/battle/ai/PatrolMovement.h"
 #include "game/battle/damage/DamageManager.h"
 #include "game/battle/damage/DamageRule.h"
 #include "game/battle/player/Player.h"
@@ -122,7 +123,15 @@ protected:
     UnitTest()
         : Battlefield({.content = {{"Trap.yaml", R"(
 SimpleTrap: { _percentMaxHpDamage: 0.095 }
-SphereCollider: { radius: 1.5, trigger: true, layer: UnitZone })"}}}) {}
+SphereCollider: { radius: 1.5, trigger: true, layer: UnitZone })"},
+                                   {"Stroller.yaml", R"(
+children:
+  - { name: West, position: [-2, 0, 0] }
+  - { name: East, position: [2, 0, 0] }
+  - name: Walker
+    position: [-2, 0, 0]
+    NavAgent: { speed: 4, stoppingDistance: 0.3 }
+    PatrolMovement: { _isNeedActivate: true, _agent: ., _data: { PatrolPoints: [West, East] } })"}}}) {}
 
     static std::shared_ptr<UnitData> PlayerOnArena(Vec3 position) {
         const auto player = GameController::Instance().Player().Data();
@@ -292,6 +301,24 @@ TEST_F(UnitTest, ARegenerationCountsFromItsStartAndHealsOnlyInItsAreas) {
     unit->SetTeleportDestinationType(Area::Arena);
     regen.DoUpdate(1);
     EXPECT_EQ(unit->Health().CurrentHp(), 20);
+}
+
+TEST_F(UnitTest, AStrollerWaitsToBeWokenAndThenPacesBetweenItsPointsForEver) {
+    Template<>::Load("Stroller").Instantiate(Vec3(0, 0, -2));
+    const Object& walker = Find("Stroller(Clone)/Walker");
+    TestGame::Run(1);
+    EXPECT_LT(glm::distance(walker.Position(), Vec3(-2, 0, -2)), 0.1f);
+
+    Find<PatrolMovement>("Stroller(Clone)/Walker").Init();
+    std::vector<char> ends;
+    RunUntil(
+        [&] {
+            const char end = walker.Position().x > 1.5f ? 'E' : walker.Position().x < -1.5f ? 'W' : 0;
+            if (end && (ends.empty() || ends.back() != end)) ends.push_back(end);
+            return ends.size() >= 5;
+        },
+        8);
+    EXPECT_THAT(ends, ElementsAre('W', 'E', 'W', 'E', 'W'));
 }
 
 TEST_F(UnitTest, PathsAreHandedOutInTurn) {

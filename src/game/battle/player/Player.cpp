@@ -64,9 +64,9 @@ void Player::Init() {
     CloneController::Instance().AddUnit(_data);
     InitArmorAndWeaponLogic();
     SetArmorAndWeapon();
+    _petsHolder.Init(_petPoint);
     Listen(UpgradeController::Instance().OnUpgrade, [this] { SetArmorAndWeapon(); });
     Listen(BuyManager::OnBuyBuilding(), [this](const BuildingAsset& asset) { OnBuyBuilding(asset); });
-    _petsHolder.Init(_petPoint);
 }
 
 std::shared_ptr<Health> Player::CreateHealth() {
