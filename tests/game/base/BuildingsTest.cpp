@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -72,12 +74,13 @@ TestGame::Options WithVat() {
     return WithLot("BalloonVat", "SpawnCloneByItemBuilding", "CloneSide: Player, CloneTargetType: Clone, Capacity: 3");
 }
 
-TestGame::Options WithGiants(const std::string& more = "") {
+TestGame::Options WithGiants(const std::string& more = "", std::string_view fields = "") {
     return WithLot("BigCloneCapsule", "SpawnCloneByTriggerBuilding", R"(Prefab: templates/clones/BigClone,
         CloneSide: Player, CloneTargetType: Clone, Hp: 5000, Damage: 0, SpawnInterval: 0.5, ReloadTime: 100,
         AtTimeSpawnCount: 2, StartSpawnCost: { ItemAsset: ItemAssets/Gem, Count: 1 },
         UnlockGeneralCostConditionData: { ReachedSpawnCloneByTriggerCountConditionData: { _count: 1 } },
-        SpawnCost: { ItemAsset: ItemAssets/Gem, Count: 4 }, )" + more);
+        SpawnCost: { ItemAsset: ItemAssets/Gem, Count: 4 }, )" + more,
+                   20, fields);
 }
 
 template <class T = BuildingBase>
@@ -304,6 +307,22 @@ TEST(Vat, ABalloonWithoutAnEntryMakesNoCloneAndBlocksNoOther) {
                 testing::AllOf(testing::Not(IsEmpty()), Each("Not found ItemToCloneData with asset = Dud")));
 }
 
+TEST(Vat, WithNoKindOfBalloonCloneSaysSoAndTakesInNothing) {
+    TestGame::Options options = WithVat();
+    const std::string settings = "resources/GeneralSettings.yaml";
+    options.content[settings] = std::regex_replace(
+        TestGame::Shipped(settings), std::regex("ItemToCloneDatas:\n(    .*\n)+"), "ItemToCloneDatas: []\n");
+    TestGame game(options);
+    GiveLot();
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("SpawnCloneByItemBuilding: ItemToCloneDatas is empty"));
+    Carry({"BeeBalloon"});
+    StepOn();
+    game.Skip(8);
+    EXPECT_THAT(Army(), IsEmpty());
+    EXPECT_THAT(InVat(), IsEmpty());
+    EXPECT_THAT(game.Log().TakeErrors(), testing::Contains("Not found ItemToCloneData with asset = BeeBalloon"));
+}
+
 TEST(ItemStore, BooksWhatIsInTheAirOnceWhenTheGamePausesOrTheSceneEnds) {
     TestGame game(WithLot("Rack", "ItemStoreBuilding", "MaxCapacity: 4"));
     GiveLot();
@@ -365,6 +384,16 @@ TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched)
     StepOn();
     game.Skip(2);
     EXPECT_EQ(Count("Gem"), 5);
+}
+
+TEST(BigCloneCapsule, WithoutSpawnPointsOrEffectsSendsItsGroupOutOfItself) {
+    TestGame game(WithGiants("", "_spawnPoints: [], _spawnEffects: []"));
+    SetCount("Gem", 10);
+    GiveLot();
+    game.Skip(2);
+    StepOn();
+    game.Skip(4);
+    EXPECT_THAT(Army(), ElementsAre("Brute", "Brute"));
 }
 
 TEST(BigCloneCapsule, TakesNoPaymentBeforeItIsBuiltOrOnceItIsHidden) {

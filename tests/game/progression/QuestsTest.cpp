@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Yaml.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "game/analytics/StatisticController.h"
@@ -206,6 +207,33 @@ TEST(Quests, AnySavedQuestLeadsOn) {
         EXPECT_EQ(QuestsController::Instance().GetCurrentQuestType(), running);
         EXPECT_EQ(TestGame::IsShown("ClaimButton"), running == QuestType::None);
     }
+}
+
+TEST(Quests, AnEmptyChainOrAQuestWithNoGoalIsAContentFault) {
+    for (const auto& [file, text] : {
+             std::pair<std::string, std::string>{"resources/QuestAssets/QuestsAsset.yaml",
+                                                 "QuestsAsset: { QuestAssets: [] }"},
+             {"Hunt.yaml", QuestFile("KillQuestAsset", "Hunt", "Meadow", {}) + "    []\n"},
+         }) {
+        SCOPED_TRACE(file);
+        TestGame::Options options = Chain();
+        options.content[file] = text;
+        options.stage = TestGame::Stage::Unstarted;
+        TestGame game(options);
+        EXPECT_FALSE(engine::CheckContent());
+        EXPECT_THAT(game.Log().TakeErrors(), testing::Contains(HasSubstr("needs at least one entry")));
+    }
+}
+
+TEST(Quests, ABarWithTooFewMarkersSaysSoAndStillFollowsTheQuest) {
+    TestGame::Options options = Chain();
+    options.content["Hunt.yaml"] = QuestFile("KillQuestAsset", "Hunt", "Meadow", {1, 1, 1, 1, 1, 1, 1, 1});
+    TestGame game(options);
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("MiniQuestsProgressUI: too few markers for 8 mini quests"));
+    Kill(7);
+    EXPECT_EQ(Running().GetCompletedMiniQuestCount(), 7);
+    TapWhenShown(game, "ClaimButton");
+    EXPECT_EQ(Gems(), 10);
 }
 
 TEST(Quests, TheHidingWindowOffersTheVideoFirstAndThePlainClaimAfterIt) {
