@@ -228,6 +228,7 @@ TEST(Buffs, ARecordThatRanOutNeitherBlocksNorShortensANewBuff) {
     MoveClock(game, 61);
     ASSERT_TRUE(IsSaved("PowerPotion"));
     BuyManager::ForceBuy(Named("PowerPotion"));
+    ASSERT_TRUE(Buffs().HasPlayerBuff());
     EXPECT_EQ(Text("PlayerBuff/Amount"), "1:00");
 }
 
