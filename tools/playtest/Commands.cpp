@@ -164,6 +164,15 @@ Command Kill(Arguments& /*arguments*/) {
     return [](Phone& phone) { phone.Kill(); };
 }
 
+Command Gone(Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const double seconds = arguments.IsEmpty() ? DefaultPatience : arguments.Seconds();
+    return [=](Phone& phone) {
+        for (int frame = Phone::FramesIn(seconds); frame > 0 && !Matches(path).empty(); --frame) phone.Step();
+        if (const std::size_t count = Matches(path).size()) Fail("{} active objects still match {}", count, path);
+    };
+}
+
 struct Entry {
     std::string_view usage;  ///< Begins with the command's name.
     Command (*parse)(Arguments&);
@@ -189,6 +198,7 @@ constexpr std::array Table{
     Entry{"state", State},
     Entry{"timings", Timings},
     Entry{"kill", Kill},
+    Entry{"gone PATH [SECONDS]", Gone},
 };
 
 }  // namespace

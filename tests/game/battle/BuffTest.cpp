@@ -220,6 +220,22 @@ TEST(Buffs, DronesFlyTogetherKeepTheirFuelAndEndWithIt) {
     EXPECT_THAT(All<Drone>(), IsEmpty());
 }
 
+TEST(Buffs, ADroneThatOutlivesItsTimeKeepsItsRecordUntilItFalls) {
+    TestGame game;
+    Add("EscortDrone");
+    game.Relaunch(/*secondsAway=*/600);
+    ASSERT_THAT(All<Drone>(), SizeIs(1));
+    Add("AidKit");
+    game.Step(2);
+    EXPECT_TRUE(IsSaved("EscortDrone")) << "the aid kit's end purges the records";
+    game.Relaunch();
+    ASSERT_THAT(All<Drone>(), SizeIs(1));
+
+    All<Drone>().front()->Data()->Health().Damage(nullptr, 1e6f);
+    game.Step(2);
+    EXPECT_FALSE(IsSaved("EscortDrone"));
+}
+
 TEST(Buffs, ARecordThatRanOutNeitherBlocksNorShortensANewBuff) {
     TestGame game;
     Add("PowerPotion");
@@ -228,6 +244,7 @@ TEST(Buffs, ARecordThatRanOutNeitherBlocksNorShortensANewBuff) {
     MoveClock(game, 61);
     ASSERT_TRUE(IsSaved("PowerPotion"));
     BuyManager::ForceBuy(Named("PowerPotion"));
+    ASSERT_TRUE(Buffs().HasPlayerBuff());
     EXPECT_EQ(Text("PlayerBuff/Amount"), "1:00");
 }
 

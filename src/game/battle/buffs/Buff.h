@@ -19,6 +19,7 @@ public:
     Buff(const game::BuffAsset& asset, std::shared_ptr<BuffState> state) : _state(std::move(state)), _asset(asset) {}
 
     const game::BuffAsset& BuffAsset() const { return _asset; }
+    const BuffState& State() const { return *_state; }
 
     /// Unless the kind knows better, once the saved end time has come.
     virtual bool IsFinished() const { return _state->IsOver(); }

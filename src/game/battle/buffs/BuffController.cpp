@@ -80,7 +80,10 @@ bool BuffController::TryEndBuff(Buff& buff, bool isForce) {
     const std::shared_ptr<Buff> ending = *active;
     ending->Deactivate();
     std::erase(_buffs, ending);
-    Saved().TryRemoveOldBuffs();
+    // A drone outlives its time, and its record must outlive the purges that others' ends make while it flies.
+    std::vector<const BuffState*> inUse;
+    for (const auto& active : _buffs) inUse.push_back(&active->State());
+    Saved().TryRemoveOldBuffs(inUse);
     NotifyOnBuffEnded();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "game/battle/buffs/BuffsState.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "game/settings/TimeManager.h"
 
@@ -29,10 +31,10 @@ std::shared_ptr<BuffState> BuffsState::TryGet(std::string_view id) const {
     return found == BuffStates.end() ? nullptr : found->second;
 }
 
-std::vector<std::shared_ptr<BuffState>> BuffsState::TryRemoveOldBuffs() {
+std::vector<std::shared_ptr<BuffState>> BuffsState::TryRemoveOldBuffs(std::span<const BuffState* const> inUse) {
     std::vector<std::shared_ptr<BuffState>> removed;
-    std::erase_if(BuffStates, [&removed](const auto& entry) {
-        if (!entry.second->IsOver()) return false;
+    std::erase_if(BuffStates, [&](const auto& entry) {
+        if (!entry.second->IsOver() || std::ranges::find(inUse, entry.second.get()) != inUse.end()) return false;
         removed.push_back(entry.second);
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/save/ISaveState.h"
@@ -27,8 +28,8 @@ struct BuffsState : ISaveState {
     /// Null when there is none.
     std::shared_ptr<BuffState> TryGet(std::string_view id) const;
 
-    /// Removes the records whose end has come, and returns them.
-    std::vector<std::shared_ptr<BuffState>> TryRemoveOldBuffs();
+    /// Removes the records whose end has come, but for those of `inUse`, and returns them.
+    std::vector<std::shared_ptr<BuffState>> TryRemoveOldBuffs(std::span<const BuffState* const> inUse = {});
 
     StatesById<std::shared_ptr<BuffState>> BuffStates;
 };

@@ -28,8 +28,6 @@ bool RobotBuff::IsFinished() const {
 }
 
 void RobotBuff::Activate() {
-    // First, as ending the other buffs purges the records.
-    _state->EndTime = Never;
     _player = GameController::Instance().Player();
     BuffController::Instance().EndAllPlayerBuffs();
     UpgradeController::Instance().SetBuffEquip(Asset().Armor, Asset().Weapons);
@@ -54,7 +52,6 @@ void RobotBuff::StartRegen() {
 }
 
 void RobotBuff::Deactivate() {
-    _state->EndTime = 0;
     UpgradeController::Instance().SetBuffEquip({}, {});
     if (!_player) return;
     _healthChanges.Unsubscribe();

@@ -17,7 +17,8 @@ struct RobotBuffAsset : BuffAsset {
     Template<CustomEffect> DestroyEffect;
 };
 
-/// Puts the player into a robot until its hit points, which are the player's, run out. Its record has no end till then.
+/// Puts the player into a robot until its hit points, which are the player's, run out. Its record has no end time, and
+/// lasts as long as the robot.
 class RobotBuff : public HealthBuff<RobotBuffAsset> {
 public:
     using HealthBuff::HealthBuff;
