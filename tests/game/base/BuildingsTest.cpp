@@ -356,6 +356,35 @@ TEST(ItemStore, BooksWhatIsInTheAirOnceWhenTheGamePausesOrTheSceneEnds) {
     EXPECT_TRUE(Lot<ItemStoreBuilding>().HasItems());
 }
 
+TEST(ItemStore, ShowsTheBalloonsOfItsRecordAndHandsOutTheBestFirst) {
+    TestGame game(WithLot("Rack", "ItemStoreBuilding", "MaxCapacity: 4"));
+    GiveLot();
+    const auto stored = [] {
+        return &GameStateManager::TryGetOrCreateNewBuildingState<ItemStoreBuildingState>("Lot",
+                                                                                         SaveBuildingType::Always)
+                    ->ItemStoreState.ItemsForSpawn;
+    };
+    *stored() = {"BunnyBalloon", "SharkBalloon", "BeeBalloon"};
+    game.Relaunch();
+    for (const char* cell : {"Cell1/BunnyBalloon(Clone)", "Cell2/SharkBalloon(Clone)", "Cell3/BeeBalloon(Clone)"}) {
+        EXPECT_TRUE(TestGame::IsShown(cell)) << cell;
+    }
+    ASSERT_TRUE(Lot<ItemStoreBuilding>().HasItems());
+
+    StepOn();
+    ASSERT_TRUE(game.RunUntil([] { return Carried().size() == 3; }));
+    EXPECT_THAT(Carried(), ElementsAre("SharkBalloon", "BeeBalloon", "BunnyBalloon"));
+    EXPECT_THAT(*stored(), IsEmpty());
+    EXPECT_FALSE(TestGame::IsShown("Cell2/SharkBalloon(Clone)"));
+
+    // A record that holds more than the store does is emptied.
+    *stored() = {"BunnyBalloon", "BunnyBalloon", "BunnyBalloon", "BunnyBalloon", "BunnyBalloon"};
+    game.Relaunch();
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("maxCapacity LESS current current items count"));
+    EXPECT_THAT(*stored(), IsEmpty());
+    EXPECT_FALSE(Lot<ItemStoreBuilding>().HasItems());
+}
+
 TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched) {
     TestGame game(WithGiants());
     SetCount("Gem", 10);
