@@ -112,6 +112,12 @@ TEST(Screens, TheScoreboardRanksByKillsAndTiesKeepTheirOrder) {
     EXPECT_FALSE(game.IsShown("OreCount"));
 }
 
+TEST(Screens, ABossQuestRanksThePlayerAgainstTheBossByNameFromTheStart) {
+    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03"]}})"});
+    game.Tap("ScoreboardButton");
+    EXPECT_THAT(Ranking(), ElementsAre("1 Player 0", "2 King Toadstool 0"));
+}
+
 TEST(Screens, TagsInTheNicknameDoNothing) {
     TestGame game(
         {.save = R"({"GeneralState": {"PlayerName": "A<br>B"}, "QuestsState": {"CompletedQuests": ["Quest01"]}})"});

@@ -36,6 +36,9 @@ Event<>& BossController::OnBossDie() {
 }
 
 void BossController::Init() {
+    // The name is known before the first boss arrives, so that the scoreboard never shows a blank line.
+    const auto* quest = dynamic_cast<const BossQuest*>(QuestsController::Instance().Quest());
+    if (const BossQuestStageData* stage = quest ? quest->TryGetCurrentBossData() : nullptr) _bossName = stage->Name;
     StartRoutine(SpawnFirstStage());
 }
 

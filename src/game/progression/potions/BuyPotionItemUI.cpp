@@ -53,6 +53,7 @@ void BuyPotionItemUI::SetContent(const BuyPotionData& data) {
     const game::BuffAsset* buff = BuffAsset();
     if (!buff) return;
     _changeCostLogic.Init(buff->UnlockGeneralCostConditionData, buff->StartCost, buff->Cost, this);
+    Owner().SetName(buff->Id);  // so that each offer can be told apart
     _title->SetText(buff->DisplayName);
     UpdateView();
 }
