@@ -82,7 +82,7 @@ bool BuffController::TryEndBuff(Buff& buff, bool isForce) {
     std::erase(_buffs, ending);
     // A drone outlives its time, and its record must outlive the purges that others' ends make while it flies.
     std::vector<const BuffState*> inUse;
-    for (const auto& active : _buffs) inUse.push_back(&active->State());
+    for (const auto& running : _buffs) inUse.push_back(&running->State());
     Saved().TryRemoveOldBuffs(inUse);
     NotifyOnBuffEnded();
     return true;
