@@ -43,7 +43,7 @@ TestGame::Options After(std::string_view quests) {
 }
 
 TestGame::Options OnTheIce() {
-    return After(R"("Quest01", "Quest02")");
+    return After(R"("Quest01", "Quest04")");
 }
 
 /// The shipped game with one more object on the road, created last.
@@ -199,7 +199,7 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
 }
 
 TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChest) {
-    TestGame game(After(R"("Quest01", "Quest03")"));
+    TestGame game(After(R"("Quest01", "Quest08")"));
     const auto rock = []() -> MiningObject& { return TestGame::Find<MiningObject>("Quarry/Stage/Rock"); };
     EXPECT_FALSE(rock().IsVisible());
     Buy(game, "Quarry");

@@ -23,8 +23,8 @@ using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
 constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01"]}})";
-constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02"],
-    "CurrentQuest": {"Id": "Quest03", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
+constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04"],
+    "CurrentQuest": {"Id": "Quest08", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
 
 const std::string& TextOf(std::string_view tail) {
     return TestGame::Find(tail).Get<Label>()->GetText();
@@ -57,12 +57,12 @@ TEST(Screens, TheStagesMapShowsWhereThePlayerIsAndReloadsOnlyAfterAQuest) {
 QuestStagesAsset:
   Stages:
     - { Quests: [] }
-    - { IsComingSoon: true, Quests: [QuestAssets/Quest02] }
+    - { IsComingSoon: true, Quests: [QuestAssets/Quest04] }
     - { Quests: [] }
-    - { Quests: [QuestAssets/Quest01, null, QuestAssets/Quest02, QuestAssets/Quest03] }
+    - { Quests: [QuestAssets/Quest01, null, QuestAssets/Quest04, QuestAssets/Quest08] }
     - null
     - { IsComingSoon: true }
-    - { Quests: [QuestAssets/Quest04] }
+    - { Quests: [QuestAssets/Quest12] }
 )"}},
                    .save = InDesert});
     EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("QuestStagesAsset contains null")));
@@ -113,7 +113,7 @@ TEST(Screens, TheScoreboardRanksByKillsAndTiesKeepTheirOrder) {
 }
 
 TEST(Screens, ABossQuestRanksThePlayerAgainstTheBossByNameFromTheStart) {
-    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03"]}})"});
+    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04", "Quest08"]}})"});
     game.Tap("ScoreboardButton");
     EXPECT_THAT(Ranking(), ElementsAre("1 Player 0", "2 King Toadstool 0"));
 }
