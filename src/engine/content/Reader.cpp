@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 
@@ -120,9 +121,29 @@ bool Reader::ReadRecord(const Value& map, const Describe& describe) {
     if (!map.IsMap()) return Expected(map, "a map of fields");
     std::vector<const Value*> members;
     members.reserve(map.items.size());
-    for (const Value& member : map.items) members.push_back(&member);
+    GatherMembers(map, members, 0);
     ReadMembers(members, map, describe);
     return true;
+}
+
+void Reader::GatherMembers(const Value& map, std::vector<const Value*>& members, int depth) {
+    // A record template is read first, so that the record's own fields override it.
+    const Value* path = IsContent() ? map.Find(RecordTemplateKey) : nullptr;
+    if (path) {
+        const Step step(*this, RecordTemplateKey);
+        const Value* base =
+            path->IsText() && path->text.starts_with(RecordTemplateFolder) ? Content::Document(path->text) : nullptr;
+        if (depth >= MaxRecordTemplateDepth) {
+            Fail(*path, "the template contains itself");
+        } else if (!base || !base->IsMap()) {
+            Expected(*path, fmt::format("the path of a record template under {}", RecordTemplateFolder));
+        } else {
+            GatherMembers(*base, members, depth + 1);
+        }
+    }
+    for (const Value& member : map.items) {
+        if (&member != path) members.push_back(&member);
+    }
 }
 
 void Reader::ReadMembers(std::span<const Value* const> members, const Value& place, const Describe& describe) {

@@ -36,6 +36,7 @@ public:
     bool Expected(const Value& place, std::string_view what);
 
     /// Fills a record from a map. False when it is no map; faults of single members are reported and do not count.
+    /// In content, the member `template: records/...` first fills it from that file, a map of fields of its own.
     bool ReadRecord(const Value& map, const Describe& describe);
 
     /// Fills a record from members gathered from several maps. A missing field is reported at `place`.
@@ -59,10 +60,19 @@ public:
     };
 
 private:
+    static constexpr int MaxRecordTemplateDepth = 16;
+
+    /// The members of a map, those of its templates first.
+    void GatherMembers(const Value& map, std::vector<const Value*>& members, int depth);
+
     Source _source;
     Object* _owner;
     std::vector<std::string_view> _steps;
 };
+
+/// The member of a record in content that names the file it starts from, and the folder that such files are kept in.
+inline constexpr std::string_view RecordTemplateKey = "template";
+inline constexpr std::string_view RecordTemplateFolder = "records/";
 
 /// The member of a saved record that names its kind.
 inline constexpr std::string_view KindTag = "$type";

@@ -1,6 +1,7 @@
 #include "engine/scene/ContentCheck.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/Reader.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/Template.h"
 
@@ -10,7 +11,8 @@ bool CheckContent() {
     Content::NamedColour("white");  // Reads the palette.
     std::vector<std::string> templates;
     for (const std::string& path : Content::List("")) {
-        if (path == "palette") continue;
+        // Record templates are read as part of the records that start from them.
+        if (path == "palette" || path.starts_with(RecordTemplateFolder)) continue;
         const Value* document = Content::Document(path);
         if (Content::HoldsAsset(path)) {
             Content::Load<Asset>(path);

@@ -97,6 +97,50 @@ TEST(Content, AssetsLoadByPathAndFolderAndMayFormACircle) {
     EXPECT_TRUE(CheckContent());
 }
 
+const test::Files strongTricks{
+    {"records/Strong.yaml", "power: 7"},
+    {"records/Stronger.yaml", "template: records/Strong\npower: 8"},
+    {"records/Named.yaml", "id: mild"},
+    {"resources/Recipes/Mild.yaml", "Recipe: { template: records/Named }"},
+};
+
+TEST(Content, ARecordStartsFromItsTemplateAndItsOwnFieldsOverrideIt) {
+    auto app = TestApp::WithScene(R"(
+- name: Lamp
+  Lamp:
+    tricks:
+      - Spark: { template: records/Strong }
+      - Spark: { power: 9, template: records/Stronger }
+      - Spark: { template: records/Stronger }
+)",
+                                  strongTricks);
+    std::vector<int> powers;
+    for (const auto& trick : app.Find<Lamp>("Lamp").tricks) powers.push_back(trick->Power());
+    EXPECT_THAT(powers, ElementsAre(7, 9, 8));
+    const Recipe* mild = Content::Load<Recipe>("Recipes/Mild");
+    ASSERT_TRUE(mild);
+    EXPECT_EQ(mild->id, "mild");
+    EXPECT_TRUE(CheckContent());
+}
+
+TEST(Content, ARecordTemplateMustBeAMapUnderRecordsAndMayNotContainItself) {
+    test::Files files = strongTricks;
+    files.emplace("records/Loop.yaml", "template: records/Loop");
+    files.emplace("records/List.yaml", "[1, 2]");
+    files.emplace("templates/Strong.yaml", "power: 7");
+    files.emplace("scenes/Main.yaml", R"(- Lamp: { tricks: [Spark: { template: records/Loop }] }
+- Lamp: { tricks: [Spark: { template: records/Missing }] }
+- Lamp: { tricks: [Spark: { template: records/List }] }
+- Lamp: { tricks: [Spark: { template: templates/Strong }] }
+)");
+    TestApp app(files);
+    EXPECT_FALSE(CheckContent());
+    std::vector<std::string> places;
+    for (const std::string& error : app.Log().TakeErrors()) places.push_back(error.substr(0, error.find(": ")));
+    EXPECT_THAT(places, testing::IsSupersetOf(
+                            {"records/Loop.yaml:1", "scenes/Main.yaml:2", "scenes/Main.yaml:3", "scenes/Main.yaml:4"}));
+}
+
 TEST(Content, NothingThatLeadsToAFaultIsHandedOut) {
     TestApp app({
         {"Nameless.yaml", "Recipe: { next: Circle }"},
