@@ -16,6 +16,7 @@
 #include "game/battle/events/ArenaEvent.h"
 #include "game/conditions/ConditionData.h"
 #include "game/economy/rewards/RewardData.h"
+#include "game/framework/Singleton.h"
 #include "playtest/Arguments.h"
 #include "playtest/Phone.h"
 #include "playtest/Script.h"
@@ -74,11 +75,13 @@ constexpr std::array KindGroups{
     KindGroup{"event", IsA<game::ArenaEventData>},
 };
 
-/// Prints a line for each kind of those groups that the content never names.
+/// Prints a line for each kind of those groups that the content never names. Scene controllers are left out: the
+/// game makes each one where it needs it.
 void ListUnusedKinds() {
     for (const engine::Kind* kind : engine::Kind::All()) {
         if (engine::Content::IsKindInUse(*kind)) continue;
         const std::unique_ptr<engine::Described> sample = kind->create();
+        if (IsA<game::SingletonBase>(*sample)) continue;
         const auto group = std::ranges::find_if(KindGroups, [&](const KindGroup& each) { return each.holds(*sample); });
         if (group != KindGroups.end()) fmt::print("unused {}: {}\n", group->name, kind->name);
     }
