@@ -31,10 +31,12 @@ play() {
         printf 'autoplay quests %s%s\n' $((quests + 1)) "$videos" >"$data/script.play"
         "$playtest" --data-dir "$data" --seed "$1" "$data/script.play" 2>"$data/errors" | grep -E '^ *[0-9.]+ s  '
     else
-        local done=0 offset=0 last
+        local done=0 offset=0 last start=1800000000
         while ((done <= quests)); do
             printf 'autoplay quests %s%s\n' $((done + 1)) "$videos" >"$data/script.play"
-            "$playtest" --data-dir "$data" --seed "$1" "$data/script.play" 2>>"$data/errors" |
+            # The wall clock goes on from where the last launch left it, as it would on a phone.
+            "$playtest" --data-dir "$data" --seed "$1" --clock $((start + ${offset%.*} + 1)) "$data/script.play" \
+                2>>"$data/errors" |
                 grep -E '^ *[0-9.]+ s  ' | awk -v offset="$offset" '{ $1 = sprintf("%7.1f", $1 + offset); print }' \
                     >"$data/launch"
             cat "$data/launch"
