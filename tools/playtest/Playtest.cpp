@@ -1,11 +1,22 @@
 #include "playtest/Playtest.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/app/ProjectSettings.h"
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ContentCheck.h"
+#include "game/base/buildings/AbstractBuilding.h"
+#include "game/battle/ai/Ability.h"
+#include "game/battle/buffs/BuffAsset.h"
+#include "game/battle/events/ArenaEvent.h"
+#include "game/conditions/ConditionData.h"
+#include "game/economy/rewards/RewardData.h"
+#include "game/framework/Singleton.h"
 #include "playtest/Arguments.h"
 #include "playtest/Phone.h"
 #include "playtest/Script.h"
@@ -46,13 +57,45 @@ app::ExitStatus RunScript(const std::string& path, const app::LaunchOptions& opt
     }
 }
 
+/// The kinds among which designers choose, in the order in which a kind is sorted into them.
+struct KindGroup {
+    std::string_view name;
+    bool (*holds)(const engine::Described&);
+};
+
+template <class T>
+bool IsA(const engine::Described& sample) {
+    return dynamic_cast<const T*>(&sample) != nullptr;
+}
+
+constexpr std::array KindGroups{
+    KindGroup{"building", IsA<game::AbstractBuilding>}, KindGroup{"component", IsA<engine::Component>},
+    KindGroup{"ability", IsA<game::AbilityData>},       KindGroup{"condition", IsA<game::ConditionData>},
+    KindGroup{"reward", IsA<game::RewardData>},         KindGroup{"buff", IsA<game::BuffAsset>},
+    KindGroup{"event", IsA<game::ArenaEventData>},
+};
+
+/// Prints a line for each kind of those groups that the content never names. Scene controllers are left out: the
+/// game makes each one where it needs it.
+void ListUnusedKinds() {
+    for (const engine::Kind* kind : engine::Kind::All()) {
+        if (engine::Content::IsKindInUse(*kind)) continue;
+        const std::unique_ptr<engine::Described> sample = kind->create();
+        if (IsA<game::SingletonBase>(*sample)) continue;
+        const auto group = std::ranges::find_if(KindGroups, [&](const KindGroup& each) { return each.holds(*sample); });
+        if (group != KindGroups.end()) fmt::print("unused {}: {}\n", group->name, kind->name);
+    }
+}
+
 /// Leaves the data folder alone.
 app::ExitStatus CheckContent(app::LaunchOptions options) {
     const TemporaryFolder data;
     options.application.dataFolder = data.Path();
     const engine::Application application(options.application);
     engine::ProjectSettings::Load();
-    return engine::CheckContent() ? app::Success : app::Failure;
+    if (!engine::CheckContent()) return app::Failure;
+    ListUnusedKinds();
+    return app::Success;
 }
 
 }  // namespace

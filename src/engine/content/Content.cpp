@@ -43,6 +43,7 @@ struct Library {
     std::optional<Palette> palette;
     std::set<std::string> reported;
     int faultCount = 0;
+    std::set<const Kind*> kindsInUse;
 };
 
 FileMap::value_type* FindFile(std::string_view path) {
@@ -73,7 +74,9 @@ std::optional<std::string> ReadBytes(const File& file) {
 /// Null when the kind is no kind of asset.
 std::unique_ptr<Asset> CreateAsset(const Kind* kind) {
     std::unique_ptr<Described> made = kind ? kind->create() : nullptr;
-    return std::unique_ptr<Asset>(dynamic_cast<Asset*>(made.get()) ? static_cast<Asset*>(made.release()) : nullptr);
+    if (!dynamic_cast<Asset*>(made.get())) return nullptr;
+    Content::NoteKindInUse(*kind);
+    return std::unique_ptr<Asset>(static_cast<Asset*>(made.release()));
 }
 
 /// The member of `{Kind: fields}`, when the value has that form and the kind is one of asset.
@@ -235,6 +238,14 @@ void Content::ReportFault(const Value& place, std::string_view field, std::strin
 
 int Content::FaultCount() {
     return PerLaunch<Library>().faultCount;
+}
+
+void Content::NoteKindInUse(const Kind& kind) {
+    PerLaunch<Library>().kindsInUse.insert(&kind);
+}
+
+bool Content::IsKindInUse(const Kind& kind) {
+    return PerLaunch<Library>().kindsInUse.contains(&kind);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Reader;
+struct Kind;
 struct Value;
 
 /// The content folder: its files, the assets made from them, and the faults found in them.
@@ -68,6 +69,11 @@ public:
 
     /// The number of faults met in this launch, repeats included.
     static int FaultCount();
+
+    /// Notes that content names a kind of component, asset or record, so that the kinds that it never names can be
+    /// listed. Only what has been read so far counts.
+    static void NoteKindInUse(const Kind& kind);
+    static bool IsKindInUse(const Kind& kind);
 
     /// The asset that a field names by path or writes in place; null after a reported fault.
     static const Asset* ReadAsset(const Value& value, Reader& reader, const std::type_info& declared);

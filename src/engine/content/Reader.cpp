@@ -169,6 +169,8 @@ std::unique_ptr<Described> Reader::ReadKind(const Value& value, const std::type_
         return nullptr;
     }
 
+    const Described& made = *record;
+    if (const Kind* kind = Kind::Find(typeid(made)); kind && IsContent()) Content::NoteKindInUse(*kind);
     std::optional<Step> step;
     if (choice.name && IsContent()) step.emplace(*this, *choice.name);
     const Describe describe = [&](Fields& fields) { record->Describe(fields); };

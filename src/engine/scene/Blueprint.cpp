@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Launch.h"
 #include "engine/scene/Component.h"
@@ -164,6 +165,7 @@ private:
 
     std::size_t Append(const Kind& kind, const Value& place) {
         if (const Kind* needed = Kind::Find(kind.traits.needs)) Ensure(*needed, place);
+        Content::NoteKindInUse(kind);
         _blueprint.components.push_back({&kind, &place});
         return _blueprint.components.size() - 1;
     }

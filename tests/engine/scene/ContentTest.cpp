@@ -21,6 +21,11 @@ struct Spark : Trick {
 };
 REGISTER_KIND(Spark);
 
+struct Ember : Trick {
+    int Power() const override { return 0; }
+};
+REGISTER_KIND(Ember);
+
 struct Recipe : Asset {
     void Describe(Fields& fields) override {
         fields.Require("id", id);
@@ -95,6 +100,10 @@ TEST(Content, AssetsLoadByPathAndFolderAndMayFormACircle) {
     EXPECT_FALSE(Content::Load<Recipe>("templates/Lamp"));
     EXPECT_FALSE(Template<>::Load("Recipes/A"));
     EXPECT_TRUE(CheckContent());
+
+    // The check reads everything, so it knows which kinds the content never names.
+    for (const char* name : {"Lamp", "Spark", "Recipe"}) EXPECT_TRUE(Content::IsKindInUse(*Kind::Find(name))) << name;
+    EXPECT_FALSE(Content::IsKindInUse(*Kind::Find("Ember")));
 }
 
 const test::Files strongTricks{

@@ -385,14 +385,19 @@ TEST(ItemStore, ShowsTheBalloonsOfItsRecordAndHandsOutTheBestFirst) {
     EXPECT_FALSE(Lot<ItemStoreBuilding>().HasItems());
 }
 
-TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched) {
-    TestGame game(WithGiants());
+/// Builds the capsule, steps into its zone with gems and sees its group go.
+void BuyAGroup(TestGame& game) {
     SetCount("Gem", 10);
     GiveLot();
     game.Skip(2);
     StepOn();
     game.Skip(4);
     EXPECT_THAT(Army(), ElementsAre("Brute", "Brute"));
+}
+
+TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched) {
+    TestGame game(WithGiants());
+    BuyAGroup(game);
     EXPECT_EQ(Count("Gem"), 9);
     EXPECT_THAT(test::EventsSent(game, "Gems_spend"), ElementsAre(HasSubstr("\"value\":1")));
 
@@ -417,12 +422,7 @@ TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched)
 
 TEST(BigCloneCapsule, WithoutSpawnPointsOrEffectsSendsItsGroupOutOfItself) {
     TestGame game(WithGiants("", "_spawnPoints: [], _spawnEffects: []"));
-    SetCount("Gem", 10);
-    GiveLot();
-    game.Skip(2);
-    StepOn();
-    game.Skip(4);
-    EXPECT_THAT(Army(), ElementsAre("Brute", "Brute"));
+    BuyAGroup(game);
 }
 
 TEST(BigCloneCapsule, TakesNoPaymentBeforeItIsBuiltOrOnceItIsHidden) {

@@ -410,6 +410,30 @@ TEST(PremiumButton, OneShowsAtATimeAfterAPauseAndANewSceneStartsAfresh) {
     EXPECT_EQ(shown(), 0);
 }
 
+TEST(PremiumButton, ComesOnlyInTheStretchJustBeforeEachOfItsMoments) {
+    struct Case {
+        std::string moments;
+        std::vector<std::pair<float, bool>> inRange;
+    };
+    const std::vector<Case> cases{
+        {"[0.5]", {{0.25f, true}, {0.5f, true}, {0.2f, false}, {0.6f, false}}},
+        {"[0.25, 0.75]", {{0.6f, true}, {0.25f, true}, {0.0f, true}, {0.8f, false}}},
+        {"[]", {{0.5f, false}, {0.0f, false}}},
+    };
+    const std::string file = "resources/GeneralSettings.yaml";
+    const std::string shipped = TestGame::Shipped(file);
+    const std::string line = "ShowPremiumButtonPercent: [0.5]";
+    ASSERT_NE(shipped.find(line), std::string::npos);
+    for (const Case& test : cases) {
+        std::string settings = shipped;
+        settings.replace(settings.find(line), line.size(), "ShowPremiumButtonPercent: " + test.moments);
+        TestGame game({.content = {{file, settings}}});
+        for (const auto& [left, expected] : test.inRange) {
+            EXPECT_EQ(PremiumButtonsManager::InRange(left), expected) << test.moments << " at " << left;
+        }
+    }
+}
+
 TEST(PotionPanel, SellsForGemsOrAVideoAndLocksWhatIsAtWork) {
     TestGame game;
     const auto offer = [](std::size_t index) {

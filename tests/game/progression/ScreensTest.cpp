@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "game/battle/damage/DamageManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -119,14 +120,49 @@ TEST(Screens, ABossQuestRanksThePlayerAgainstTheBossByNameFromTheStart) {
 }
 
 TEST(Screens, TagsInTheNicknameDoNothing) {
-    TestGame game(
-        {.save = R"({"GeneralState": {"PlayerName": "A<br>B"}, "QuestsState": {"CompletedQuests": ["Quest01"]}})"});
+    TestGame game({.save = InDesert});
+    std::string& name = Facade::State().GeneralState.PlayerName;
+    // The size of the player's name on the scoreboard.
+    const auto shown = [&](const std::string& typed) {
+        name = typed;
+        game.Tap("ScoreboardButton");
+        const Text& text = *game.Find("Scoreboard/Frame/Content").Children()[1]->GetAllInChildren<Text>()[1];
+        EXPECT_EQ(text.GetText(), typed);
+        const Vec2 size = text.PreferredSize(0);
+        game.Tap("CloseButton");
+        game.Skip(1);
+        return size;
+    };
+    const Vec2 plain = shown("AB");
+    for (const std::string typed : {"A<br>B", "A<#FF0000>B", "A<sprite name=\"icons/coin\">B"}) {
+        const Vec2 size = shown(typed);
+        EXPECT_EQ(size.y, plain.y) << typed;
+        EXPECT_GT(size.x, 2 * plain.x) << typed;
+    }
+}
+
+TEST(Screens, TheNicknameKeepsWhatIsTypedEvenNothing) {
+    TestGame game({.save = InDesert});
+    const std::string& name = Facade::State().GeneralState.PlayerName;
+    game.Tap("SettingsButton");
+    game.Tap("Nickname");
+    for (const engine::InputEvent& event :
+         {engine::InputEvent{engine::EditKey::Backspace}, engine::InputEvent{engine::TypedText{"<br>Bo"}}}) {
+        engine::Input::Post(event);
+        game.Step();
+    }
+    EXPECT_EQ(name, "Playe<br>Bo");
+    for (int key = 0; key < 12; ++key) engine::Input::Post(engine::EditKey::Backspace);
+    game.Step();
+    EXPECT_EQ(name, "");
+    engine::Input::Post(engine::TypedText{"Cy"});
+    engine::Input::Post(engine::EditKey::Enter);
+    game.Step();
+    EXPECT_EQ(name, "Cy");
+    game.Tap("CloseButton");
+    game.Skip(1);
     game.Tap("ScoreboardButton");
-    const auto texts = game.Find("Scoreboard/Frame/Content").GetAllInChildren<Text>();
-    const Text& name = *texts[1];
-    const Text& kills = *texts[2];
-    ASSERT_EQ(name.GetText(), "A<br>B");
-    EXPECT_EQ(name.PreferredSize(0).y, kills.PreferredSize(0).y);
+    EXPECT_THAT(Ranking(), Contains("1 Cy 0"));
 }
 
 TEST(Screens, TheBoardCountsOreInAMiningQuest) {

@@ -24,7 +24,7 @@ TestGame::Options WithLessons(const std::string& lessons) {
 
 TEST(Tutorial, SequencesPlayInTurnAndOnlyOnce) {
     TestGame game(WithLessons(R"(
-TutorialController: { _sequences: [Later, Empty, Cards, Outgrown] }
+TutorialController: { _sequences: [Later, Empty, Cards, Outgrown, CardsAgain] }
 children:
   - name: Later
     TutorialSequence:
@@ -41,9 +41,13 @@ children:
         - ShowUITutorialStep: { _text: One, _goToTarget: FirstPad, _tutorialArrowType: Any }
         - ShowUITutorialStep: { _text: Two }
   - { name: Outgrown, TutorialSequence: { _name: Outgrown, _steps: [ShowUITutorialStep] } }
+  - { name: CardsAgain, TutorialSequence: { _name: Cards, _forceEndConditionData: null } }
 )"));
     // Neither the sequence without steps nor the target without an arrow holds anything up.
     EXPECT_THAT(Completed(), ElementsAre("Outgrown", "Empty"));
+    EXPECT_THAT(
+        test::EventsSent(game, "Tutorial sequence completed"),
+        ElementsAre(AllOf(HasSubstr("Outgrown"), HasSubstr("true")), AllOf(HasSubstr("Empty"), HasSubstr("false"))));
     game.Tap("GotIt");
     EXPECT_EQ(TestGame::Find<Label>("Card/Words").GetText(), "Two");
 
@@ -53,8 +57,9 @@ children:
     game.Tap("GotIt");
     EXPECT_FALSE(TestGame::IsShown("GotIt"));
     EXPECT_THAT(Completed(), ElementsAre("Outgrown", "Empty", "Cards", "Later"));
+    // A second sequence of a name already recorded is reported again, and recorded no more.
     EXPECT_THAT(test::EventsSent(game, "Tutorial sequence completed"),
-                ElementsAre(AllOf(HasSubstr("Cards"), HasSubstr("false")), HasSubstr("Later")));
+                ElementsAre(AllOf(HasSubstr("Cards"), HasSubstr("false")), HasSubstr("Later"), HasSubstr("Cards")));
     EXPECT_EQ(test::EventsSent(game, "Tutorial step").size(), 4u);
 }
 

@@ -145,6 +145,39 @@ TEST(FortuneWheel, ChargesNothingWithoutAnOutcome) {
     EXPECT_EQ(Money(), before);
 }
 
+/// The shipped wheel with one of its lines in place of the line that starts the same way, and one Epic reward only.
+TestGame::Options WithOneEpicReward(std::string_view line) {
+    std::string settings = TestGame::Shipped("resources/FortuneWheel.yaml");
+    const std::size_t start = settings.find(line.substr(0, line.find(':')));
+    settings.replace(start, settings.find('\n', start) - start, line);
+    settings.erase(settings.find("- { Id: Coin900"));
+    return {.content = {{"resources/FortuneWheel.yaml", settings}}};
+}
+
+TEST(FortuneWheel, AWonRewardWithNoOtherOfItsTierComesBackToItsSlot) {
+    TestGame game(WithOneEpicReward("DropSequence: [Epic]"));
+    InventoryManager::AddToItem("Gem", 50);
+    OpenWheel(game);
+    for (int spin = 0; spin < 2; ++spin) {
+        ASSERT_EQ(Wheel().NextRewardIndex(), 0);
+        const Purse expected = MoneyAfterSpin();
+        game.Tap("SpinButton");
+        game.Skip(7);
+        game.Tap("PrizePanel/Card/ClaimButton");
+        game.Step(2);
+        EXPECT_EQ(Money(), expected);
+        EXPECT_EQ(Facade::State().FortuneWheelState.RewardIds[0], "Coin800");
+    }
+}
+
+TEST(FortuneWheel, StaysShutWhenATierHasTooFewRewardsForItsSlots) {
+    TestGame game(WithOneEpicReward("SpinKit: [Epic, Common, Rare, Epic]"));
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("FortuneWheelRewardCompiler: can not found Random Not Repeat RewardData"));
+    OpenWheel(game);
+    EXPECT_FALSE(TestGame::IsShown("WheelWindow"));
+}
+
 TEST(Shop, ChestOpensFreeThenOnceForAVideoThenAgainAfterItsCooldown) {
     TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01"], "MiniQuestIndex": 3}})"});
     const double gems = Money()["Gem"];

@@ -106,6 +106,7 @@ void BuyPotionItemUI::OnButtonClicked() {
 }
 
 void BuyPotionItemUI::ForceBuyBuff() const {
+    if (!BuffAsset()) return;
     BuyManager::ForceBuy(*BuffAsset());
     ClosePanel();
 }

@@ -128,12 +128,12 @@ void FortuneWheelWindow::OnSpinClicked() {
     _isRewardOwed = true;
     SetClosable(false);
     _spinBtn->SetInteractable(false);
+    InventoryManager::Withdraw(Controller().SpinCost());
 
+    _fortuneWheel->SetAngle(0);
     const auto stretches = static_cast<float>(Random().Range(1, 3));
     const float angle = _fortuneWheel->GetCellAngle(Controller().NextRewardIndex()) + StretchDegrees * stretches;
-    _fortuneWheel->SetAngle(0);
     StartRoutine(Spin(Controller().NextReward()->Reward, StretchSeconds * stretches, -angle));
-    InventoryManager::Withdraw(Controller().SpinCost());
 }
 
 void FortuneWheelWindow::OnAdsClicked() const {

@@ -27,8 +27,8 @@ void SettingSwitch::Show(bool isOn) const {
 void SettingsUI::Describe(Fields& fields) {
     BaseUIWindow::Describe(fields);
     fields.Require("_privacyPolicyButton", _privacyPolicyButton);
-    fields.Add("_musicSwitch", _musicSwitch);
-    fields.Add("_soundSwitch", _soundSwitch);
+    fields.Require("_musicSwitch", _musicSwitch);
+    fields.Require("_soundSwitch", _soundSwitch);
 }
 
 void SettingsUI::OnInit() {
