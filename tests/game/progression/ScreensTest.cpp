@@ -23,8 +23,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
-constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01"]}})";
-constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04"],
+constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03"]}})";
+constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04"],
     "CurrentQuest": {"Id": "Quest08", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
 
 const std::string& TextOf(std::string_view tail) {
