@@ -332,7 +332,9 @@ protected:
 
 TEST_P(BuffSellers, IsBoughtSellsReloadsAndTakesAVideo) {
     const auto& [name, buff, price, placement] = GetParam();
-    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04"]}})"});
+    TestGame game(
+        {.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04", "Quest05",
+        "Quest06", "Quest07"]}})"});
     if (name == "RobotStation") Build("CloneBuffStation");
     InventoryManager::AddToItem("Coin", 1000);
     SetGems(price);
