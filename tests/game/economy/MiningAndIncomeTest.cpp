@@ -199,7 +199,7 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
 }
 
 TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChest) {
-    TestGame game(After(R"("Quest01", "Quest08")"));
+    TestGame game(After(R"("Quest01", "Quest04", "Quest08")"));
     const auto rock = []() -> MiningObject& { return TestGame::Find<MiningObject>("Quarry/Stage/Rock"); };
     EXPECT_FALSE(rock().IsVisible());
     Buy(game, "Quarry");
@@ -220,7 +220,7 @@ TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChe
     game.Skip(6);
     game.Tap("RewardedAd/Close");
     game.Step(3);
-    EXPECT_EQ(Count("Gem"), gems + 3 + 4) << "breaking it brings the gem chest";
+    EXPECT_EQ(Count("Gem"), gems + 3 + 8) << "breaking it brings the gem chest, of the size for the last arena";
 
     game.Relaunch(150);
     EXPECT_FALSE(rock().IsVisible());
