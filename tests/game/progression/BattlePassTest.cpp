@@ -30,26 +30,23 @@ std::string Gems(int count) {
         count);
 }
 
-/// The pass opens at the base's third level: the first quest won, and its four buildings up.
+/// The pass opens at the base's third level, which takes these four buildings. The first quest is won, so the archer
+/// capsule, the last of them, can be bought.
 std::string BaseSave(bool withArcher) {
+    constexpr std::pair<const char*, const char*> Buildings[] = {{"SpawnCloneBuildingState", "SwordsmanCapsule"},
+                                                                 {"EmptyBuildingState", "SwordForge"},
+                                                                 {"EmptyBuildingState", "LeatherArmoury"},
+                                                                 {"SpawnCloneBuildingState", "ArcherCapsule"}};
     std::string built;
-    for (const auto& [type, id] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SpawnCloneBuildingState", "SwordsmanCapsule"},
-             {"EmptyBuildingState", "SwordForge"},
-             {"EmptyBuildingState", "LeatherArmoury"},
-             {"SpawnCloneBuildingState", "ArcherCapsule"}}) {
+    for (const auto& [type, id] : Buildings) {
         if (!withArcher && std::string_view(id) == "ArcherCapsule") continue;
         if (!built.empty()) built += ", ";
-        built += fmt::format(R"("{1}": {{"$type": "{0}", "Id": "{1}", "BuildingPlaceState": {{"IsPreBuilt": true, "IsBuilt": true}}}})",
-                             type, id);
+        built += fmt::format(R"("{1}": {{"$type": "{0}", "BuildingPlaceState": {{"IsBuilt": true}}}})", type, id);
     }
-    return fmt::format(R"({{"InventoryState": {{"WasGiveStartItems": true}}, "QuestsState": {{"CompletedQuests": ["Quest01"]}},
-                           "BuildingsState": {{"BuildingPlaceStates": {{{}}}}}}})",
-                       built);
-}
-
-std::string ThirdLevelSave() {
-    return BaseSave(true);
+    return fmt::format(
+        R"({{"InventoryState": {{"WasGiveStartItems": true}}, "QuestsState": {{"CompletedQuests": ["Quest01"]}},
+        "BuildingsState": {{"BuildingPlaceStates": {{{}}}}}}})",
+        built);
 }
 
 /// A one-day season, and then the shipped second one. Every gem reward is another power of two.
@@ -72,9 +69,7 @@ TestGame::Options ShortSeason() {
       PremiumReward: {}
 )",
                                            Gems(1), Gems(2), Gems(4), Gems(8));
-    return {
-        .content = {{"resources/BattlePass/Season1.yaml", season}},
-        .save = ThirdLevelSave()};
+    return {.content = {{"resources/BattlePass/Season1.yaml", season}}, .save = BaseSave(/*withArcher=*/true)};
 }
 
 BattlePassController& Pass() {
@@ -117,7 +112,7 @@ void CompleteMiniQuest(TestGame& game) {
 }
 
 TEST(BattlePass, OpensWithTheThirdLevelOfTheBase) {
-    TestGame game({.save = BaseSave(false)});
+    TestGame game({.save = BaseSave(/*withArcher=*/false)});
     Pass().TryGivePoints(50);
     game.Skip(1.5);
     EXPECT_FALSE(TestGame::IsShown("PassButton"));
