@@ -43,7 +43,7 @@ TestGame::Options After(std::string_view quests) {
 }
 
 TestGame::Options OnTheIce() {
-    return After(R"("Quest01", "Quest04")");
+    return After(R"("Quest01", "Quest02", "Quest03", "Quest04")");
 }
 
 /// The shipped game with one more object on the road, created last.
