@@ -186,12 +186,13 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
     EXPECT_EQ(standing(), 5);
 
     const UnitData& player = *ThePlayer().Data();
-    const Target gold = TestGame::Find<MiningObject>("FirstGold/Rock").Data();
+    const Target gold = TestGame::Find<MiningObject>("SecondGold/Rock").Data();
     StandAt(active[0]->GetPosition() + Vec3(0, 0, -2));
     EXPECT_EQ(Helper::TryGetNearestMiningObject(player, 100, false, 0, /*withBase=*/true), gold);
     EXPECT_EQ(Helper::TryGetNearestMiningObject(player, 1.6f, false, 0, /*withBase=*/true), active[0]->Data());
     EXPECT_EQ(Helper::TryGetNearestMiningObject(player, 0.5f, false, 0, /*withBase=*/true), nullptr);
-    EXPECT_THAT(Helper::TryGetMiningObjectsInCone(player, 100, 180, /*withBase=*/true), SizeIs(6));
+    // The arena's five and the base's two finds.
+    EXPECT_THAT(Helper::TryGetMiningObjectsInCone(player, 100, 180, /*withBase=*/true), SizeIs(7));
     EXPECT_THAT(Helper::TryGetMiningObjectsInCone(player, 100, 180, /*withBase=*/false), SizeIs(5));
 
     Buy(game, "MinerCapsule");
