@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
+#include "game/battle/clones/Clone.h"
 #include "game/battle/player/Player.h"
 #include "game/save/SaveManager.h"
 #include "game/startup/GameController.h"
@@ -142,19 +143,21 @@ Milliseconds TimeMelee(playtest::Phone& phone, Watcher& watcher, Melee& melee, d
 }
 
 /// The crowd alone: everything else is switched off, so that only its agents walk.
-Milliseconds TimeBareCrowd(int agents, double seconds) {
-    const std::vector<engine::NavAgent*> clones = engine::World::Current().FindAll<engine::NavAgent>();
-    if (clones.empty()) throw std::runtime_error("No clone walks");
-    // A copy of the last agent's settings outlives the switch; the last one found is a clone, not the player.
+Milliseconds TimeBareCrowd(int count, double seconds) {
+    const std::vector<engine::NavAgent*> agents = engine::World::Current().FindAll<engine::NavAgent>();
+    const auto clone = std::ranges::find_if(
+        agents, [](const engine::NavAgent* agent) { return agent->Owner().Get<game::Clone>() != nullptr; });
+    if (clone == agents.end()) throw std::runtime_error("No clone walks");
+    // A copy of a clone's agent, which outlives the switch.
     engine::Object& model = engine::Object::Create("ModelAgent");
     model.SetActive(false);
     engine::NavAgent& settings = model.Add<engine::NavAgent>();
-    BareCrowd::CopySettings(*clones.back(), settings);
+    BareCrowd::CopySettings(**clone, settings);
     for (const auto& root : engine::World::Current().Roots()) {
         if (root.get() != &model) root->SetActive(false);
     }
 
-    BareCrowd crowd(agents, settings);
+    BareCrowd crowd(count, settings);
     for (int frame = playtest::Phone::FramesIn(WarmUpSeconds); frame > 0; --frame) crowd.Step();
     Milliseconds times;
     for (int frame = playtest::Phone::FramesIn(seconds); frame > 0; --frame) times.push_back(crowd.Step());
@@ -169,8 +172,8 @@ int Run(int argc, const char* const* argv) try {
     double seconds = 10;
     app::CommandLine commandLine(
         "throng-bench",
-        "Times the game with a crowd of clones fighting on the arena, and the bare crowd beside "
-        "it, and prints the figures as one line of JSON.",
+        "Times the game with clones fighting on the arena, then a bare crowd of as many agents, "
+        "and prints the figures as one line of JSON.",
         options);
     CLI::App& parser = commandLine.Parser();
     parser.add_option("--clones", clones, "How many clones fight at once")
