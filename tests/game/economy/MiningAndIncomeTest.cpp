@@ -43,7 +43,7 @@ TestGame::Options After(std::string_view quests) {
 }
 
 TestGame::Options OnTheIce() {
-    return After(R"("Quest01", "Quest04")");
+    return After(R"("Quest01", "Quest02", "Quest03", "Quest04", "Quest05", "Quest06", "Quest07")");
 }
 
 /// The shipped game with one more object on the road, created last.
@@ -199,7 +199,8 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
 }
 
 TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChest) {
-    TestGame game(After(R"("Quest01", "Quest08")"));
+    TestGame game(After(R"("Quest01", "Quest02", "Quest03", "Quest04", "Quest05", "Quest06", "Quest07", "Quest08",
+        "Quest09", "Quest10", "Quest11")"));
     const auto rock = []() -> MiningObject& { return TestGame::Find<MiningObject>("Quarry/Stage/Rock"); };
     EXPECT_FALSE(rock().IsVisible());
     Buy(game, "Quarry");
@@ -220,7 +221,7 @@ TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChe
     game.Skip(6);
     game.Tap("RewardedAd/Close");
     game.Step(3);
-    EXPECT_EQ(Count("Gem"), gems + 3 + 4) << "breaking it brings the gem chest";
+    EXPECT_EQ(Count("Gem"), gems + 3 + 8) << "breaking it brings the gem chest, of the size for the last arena";
 
     game.Relaunch(150);
     EXPECT_FALSE(rock().IsVisible());

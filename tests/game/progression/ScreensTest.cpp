@@ -23,8 +23,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
-constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01"]}})";
-constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04"],
+constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03"]}})";
+constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04",
+    "Quest05", "Quest06", "Quest07"],
     "CurrentQuest": {"Id": "Quest08", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
 
 const std::string& TextOf(std::string_view tail) {
@@ -114,7 +115,8 @@ TEST(Screens, TheScoreboardRanksByKillsAndTiesKeepTheirOrder) {
 }
 
 TEST(Screens, ABossQuestRanksThePlayerAgainstTheBossByNameFromTheStart) {
-    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04", "Quest08"]}})"});
+    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04",
+        "Quest05", "Quest06", "Quest07", "Quest08", "Quest09", "Quest10", "Quest11"]}})"});
     game.Tap("ScoreboardButton");
     EXPECT_THAT(Ranking(), ElementsAre("1 Player 0", "2 King Toadstool 0"));
 }
