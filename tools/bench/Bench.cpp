@@ -32,7 +32,10 @@ using Milliseconds = std::vector<double>;
 /// A game late in the campaign, as the store holds it: the base built up, and a mining quest running on the arena,
 /// which the melee's kills do not bring to an end.
 constexpr std::string_view LateGame = R"({
-  "QuestsState": { "CompletedQuests": ["Quest01", "Quest04"], "MiniQuestIndex": 7 },
+  "QuestsState": {
+    "CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04", "Quest05", "Quest06", "Quest07"],
+    "MiniQuestIndex": 7
+  },
   "TutorialState": {
     "CompletedTutorialSequenceNames":
       ["Move", "FirstCapsule", "FirstFight", "Income", "Balloon", "Teleport", "TeleportBack"]
