@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(folder / "store.json", text);
     const std::optional<engine::Value> members = Members(text);
     // The store keeps texts: bytes that are no UTF-8 are written as replacement characters.
-    const std::string value = engine::ToUtf8(engine::FromUtf8(text)) == text ? std::string(text) : "not UTF-8";
+    const std::string kept = engine::ToUtf8(engine::FromUtf8(text)) == text ? std::string(text) : "not UTF-8";
 
     {
         engine::Store store(folder);
@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (ReadFile(folder / "store.json.damaged-1") != text) {
             fuzz::Fail("a damaged file was not set aside whole");
         }
-        store.Set("fuzzed", std::string(value));
+        store.Set("fuzzed", kept);
         if (!store.Flush()) fuzz::Fail("the store could not be written");
     }
 
     const engine::Store reopened(folder);
-    if (reopened.Get("fuzzed") != value) fuzz::Fail("a value did not come back as it was written");
+    if (reopened.Get("fuzzed") != kept) fuzz::Fail("a value did not come back as it was written");
     if (members && ReadFile(folder / "store.json.bak") != text) {
         fuzz::Fail("the file that was replaced is not the backup");
     }
