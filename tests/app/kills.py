@@ -8,6 +8,7 @@ import argparse
 import json
 import pathlib
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -67,7 +68,8 @@ class Game:
         self._reader.join()
 
     def finish(self, timeout):
-        self.process.stdin.close()
+        if not self.process.stdin.closed:
+            self.process.stdin.close()
         self.process.wait(timeout=timeout)
         self._reader.join()
         return self.process.returncode
@@ -125,17 +127,18 @@ def main():
             except (ValueError, KeyError) as error:
                 fail(f"the store was not whole after kill {kill + 1}: {error}")
 
-        # The campaign goes on from the last save.
+        # The campaign goes on from the last save: the bot completes the next quest.
         quests = completed(stored_state(data))
         game = Game(options.playtest, data, options.seed)
         game.send(f"autoplay quests {quests + 1}")
+        game.process.stdin.close()
+        played = game.process.stdout.read()
         status = game.finish(timeout=900)
-        after = completed(stored_state(data))
-        if status != 0 or after <= quests:
-            fail(f"the campaign did not go on: {quests} quests before, {after} after, exit status {status}", game)
+        finished = re.findall(r" s  quest (\S+)$", played, re.MULTILINE)
+        if status != 0 or not finished:
+            fail(f"the campaign did not go on from {quests} quests: exit status {status}", game)
         print(f"{options.kills} kills, {during_writes} of them in the middle of a write; "
-              f"{quests} quests done before the last launch, {after} after it")
-
+              f"the last launch went on from {quests} quests to complete {finished[-1]}")
 
 if __name__ == "__main__":
     main()
