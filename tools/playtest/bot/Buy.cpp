@@ -22,6 +22,7 @@ bool CanPayOff(const game::BuildingPlace& place) {
 }  // namespace
 
 bool Buy::TryAct(Hands& hands) {
+    if (!_stint.MayGoHome()) return false;
     const game::BuildingPlace* cheapest = nullptr;
     engine::Vec3 nextStop;
     for (const game::BuildingPlace* place : engine::World::Current().FindAll<game::BuildingPlace>()) {
