@@ -18,6 +18,7 @@
 #include "playtest/bot/PickUpDrops.h"
 #include "playtest/bot/Retreat.h"
 #include "playtest/bot/Supply.h"
+#include "playtest/bot/WatchForBuffs.h"
 
 namespace playtest {
 
@@ -31,6 +32,7 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<AnswerWindows>(watchesVideos));
     _behaviours.push_back(std::make_unique<Dodge>());
     _behaviours.push_back(std::make_unique<Retreat>(_recovery));
+    _behaviours.push_back(std::make_unique<WatchForBuffs>(watchesVideos, _recovery));
     _behaviours.push_back(std::make_unique<Buy>(_stint));
     _behaviours.push_back(std::make_unique<BuyBuffs>(_stint));
     _behaviours.push_back(std::make_unique<FollowTutorial>());
