@@ -12,6 +12,7 @@
 #include "engine/scene/ContentCheck.h"
 #include "game/base/buildings/AbstractBuilding.h"
 #include "game/battle/ai/Ability.h"
+#include "game/battle/ai/CircleNavigation.h"
 #include "game/battle/buffs/BuffAsset.h"
 #include "game/battle/events/ArenaEvent.h"
 #include "game/conditions/ConditionData.h"
@@ -75,13 +76,18 @@ constexpr std::array KindGroups{
     KindGroup{"event", IsA<game::ArenaEventData>},
 };
 
-/// Prints a line for each kind of those groups that the content never names. Scene controllers are left out: the
-/// game makes each one where it needs it.
+/// What the game makes itself, so that no content has to name it: each scene controller where it is needed, and the
+/// circle on which drones fly.
+bool IsMadeByTheGame(const engine::Described& sample) {
+    return IsA<game::SingletonBase>(sample) || IsA<game::CircleNavigation>(sample);
+}
+
+/// Prints a line for each kind of those groups that the content never names, but for those the game makes itself.
 void ListUnusedKinds() {
     for (const engine::Kind* kind : engine::Kind::All()) {
         if (engine::Content::IsKindInUse(*kind)) continue;
         const std::unique_ptr<engine::Described> sample = kind->create();
-        if (IsA<game::SingletonBase>(*sample)) continue;
+        if (IsMadeByTheGame(*sample)) continue;
         const auto group = std::ranges::find_if(KindGroups, [&](const KindGroup& each) { return each.holds(*sample); });
         if (group != KindGroups.end()) fmt::print("unused {}: {}\n", group->name, kind->name);
     }

@@ -332,9 +332,14 @@ protected:
 
 TEST_P(BuffSellers, IsBoughtSellsReloadsAndTakesAVideo) {
     const auto& [name, buff, price, placement] = GetParam();
-    TestGame game({.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest04"]}})"});
+    TestGame game(
+        {.save = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04", "Quest05",
+        "Quest06", "Quest07"]}})"});
+    // What each needs built before it is offered.
+    if (name == "CloneBuffStation" || name == "RobotStation") Build("BalloonVat");
     if (name == "RobotStation") Build("CloneBuffStation");
-    InventoryManager::AddToItem("Coin", 1000);
+    if (name == "Cauldron") Build("DronePad");
+    InventoryManager::AddToItem("Coin", 3000);
     SetGems(price);
     StandAt(ZoneOf(name));
     ASSERT_TRUE(game.RunUntil([&] { return TestGame::Find<BuffSeller>(name).IsBuilt(); }));

@@ -43,7 +43,7 @@ TestGame::Options After(std::string_view quests) {
 }
 
 TestGame::Options OnTheIce() {
-    return After(R"("Quest01", "Quest02", "Quest03", "Quest04")");
+    return After(R"("Quest01", "Quest02", "Quest03", "Quest04", "Quest05", "Quest06", "Quest07")");
 }
 
 /// The shipped game with one more object on the road, created last.
@@ -186,12 +186,13 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
     EXPECT_EQ(standing(), 5);
 
     const UnitData& player = *ThePlayer().Data();
-    const Target gold = TestGame::Find<MiningObject>("FirstGold/Rock").Data();
+    const Target gold = TestGame::Find<MiningObject>("SecondGold/Rock").Data();
     StandAt(active[0]->GetPosition() + Vec3(0, 0, -2));
     EXPECT_EQ(Helper::TryGetNearestMiningObject(player, 100, false, 0, /*withBase=*/true), gold);
     EXPECT_EQ(Helper::TryGetNearestMiningObject(player, 1.6f, false, 0, /*withBase=*/true), active[0]->Data());
     EXPECT_EQ(Helper::TryGetNearestMiningObject(player, 0.5f, false, 0, /*withBase=*/true), nullptr);
-    EXPECT_THAT(Helper::TryGetMiningObjectsInCone(player, 100, 180, /*withBase=*/true), SizeIs(6));
+    // The arena's five and the base's two finds.
+    EXPECT_THAT(Helper::TryGetMiningObjectsInCone(player, 100, 180, /*withBase=*/true), SizeIs(7));
     EXPECT_THAT(Helper::TryGetMiningObjectsInCone(player, 100, 180, /*withBase=*/false), SizeIs(5));
 
     Buy(game, "MinerCapsule");
@@ -199,7 +200,8 @@ TEST(MiningController, ReplacesABrokenRockAfterItsDelayAndKeepsMinersAtWork) {
 }
 
 TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChest) {
-    TestGame game(After(R"("Quest01", "Quest08")"));
+    TestGame game(After(R"("Quest01", "Quest02", "Quest03", "Quest04", "Quest05", "Quest06", "Quest07", "Quest08",
+        "Quest09", "Quest10", "Quest11")"));
     const auto rock = []() -> MiningObject& { return TestGame::Find<MiningObject>("Quarry/Stage/Rock"); };
     EXPECT_FALSE(rock().IsVisible());
     Buy(game, "Quarry");
@@ -220,7 +222,7 @@ TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChe
     game.Skip(6);
     game.Tap("RewardedAd/Close");
     game.Step(3);
-    EXPECT_EQ(Count("Gem"), gems + 3 + 4) << "breaking it brings the gem chest";
+    EXPECT_EQ(Count("Gem"), gems + 3 + 8) << "breaking it brings the gem chest, of the size for the last arena";
 
     game.Relaunch(150);
     EXPECT_FALSE(rock().IsVisible());

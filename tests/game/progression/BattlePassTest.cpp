@@ -2,6 +2,8 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "game/base/buildings/Building.h"
+#include "game/base/buildings/BuyManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/progression/battle_pass/BattlePassController.h"
 #include "game/progression/quests/Quest.h"
@@ -28,6 +30,25 @@ std::string Gems(int count) {
         count);
 }
 
+/// The pass opens at the base's third level, which takes these four buildings. The first quest is won, so the archer
+/// capsule, the last of them, can be bought.
+std::string BaseSave(bool withArcher) {
+    constexpr std::pair<const char*, const char*> Buildings[] = {{"SpawnCloneBuildingState", "SwordsmanCapsule"},
+                                                                 {"EmptyBuildingState", "SwordForge"},
+                                                                 {"EmptyBuildingState", "LeatherArmoury"},
+                                                                 {"SpawnCloneBuildingState", "ArcherCapsule"}};
+    std::string built;
+    for (const auto& [type, id] : Buildings) {
+        if (!withArcher && std::string_view(id) == "ArcherCapsule") continue;
+        if (!built.empty()) built += ", ";
+        built += fmt::format(R"("{1}": {{"$type": "{0}", "BuildingPlaceState": {{"IsBuilt": true}}}})", type, id);
+    }
+    return fmt::format(
+        R"({{"InventoryState": {{"WasGiveStartItems": true}}, "QuestsState": {{"CompletedQuests": ["Quest01"]}},
+        "BuildingsState": {{"BuildingPlaceStates": {{{}}}}}}})",
+        built);
+}
+
 /// A one-day season, and then the shipped second one. Every gem reward is another power of two.
 ///
 ///     points  free      premium
@@ -48,9 +69,7 @@ TestGame::Options ShortSeason() {
       PremiumReward: {}
 )",
                                            Gems(1), Gems(2), Gems(4), Gems(8));
-    return {
-        .content = {{"resources/BattlePass/Season1.yaml", season}},
-        .save = R"({"InventoryState": {"WasGiveStartItems": true}, "QuestsState": {"CompletedQuests": ["Quest01"]}})"};
+    return {.content = {{"resources/BattlePass/Season1.yaml", season}}, .save = BaseSave(/*withArcher=*/true)};
 }
 
 BattlePassController& Pass() {
@@ -92,12 +111,13 @@ void CompleteMiniQuest(TestGame& game) {
     game.Skip(3.5);
 }
 
-TEST(BattlePass, OpensWithTheEndOfTheFirstQuest) {
-    TestGame game;
+TEST(BattlePass, OpensWithTheThirdLevelOfTheBase) {
+    TestGame game({.save = BaseSave(/*withArcher=*/false)});
     Pass().TryGivePoints(50);
+    game.Skip(1.5);
     EXPECT_FALSE(TestGame::IsShown("PassButton"));
 
-    QuestsController::Instance().Quest()->ForceCompleteAllMiniQuests();
+    ASSERT_TRUE(BuyManager::TryForceBuy(TestGame::Find<BuildingBase>("ArcherCapsule").Asset()));
     game.Skip(1.5);
     ASSERT_TRUE(TestGame::IsShown("PassButton"));
     EXPECT_EQ(Season().Score(), 0);

@@ -24,7 +24,8 @@ using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
 constexpr const char* InDesert = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03"]}})";
-constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04"],
+constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest01", "Quest02", "Quest03", "Quest04",
+    "Quest05", "Quest06", "Quest07"],
     "CurrentQuest": {"Id": "Quest08", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
 
 const std::string& TextOf(std::string_view tail) {
