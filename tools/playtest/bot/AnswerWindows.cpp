@@ -70,6 +70,7 @@ bool PaysToWatch(const engine::Object& button) {
     for (const std::string& text : TextsUnder(button)) {
         if (const std::size_t x = text.rfind('x'); x != std::string::npos) times = ReadNumber(text.substr(x));
     }
+    // The layer of the screen that holds the window, as its cells are beside the button rather than under it.
     const engine::Object* window = &button;
     while (window->Parent() && window->Parent()->Parent()) window = window->Parent();
     const double reward = CoinsOnShow(*window);
