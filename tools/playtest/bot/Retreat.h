@@ -4,9 +4,9 @@
 
 namespace playtest {
 
-/// Whether the player is too badly hurt to fight: from when their hit points run really low until they have mostly
-/// come back. If nothing heals them on the base, they fight on as they are, until their health has come back some
-/// other way.
+/// Whether the player is too badly hurt to fight: from when their hit points run really low, or below what two of the
+/// hardest blows that they have lately taken would cost (but no higher than half), until they have mostly come back. If
+/// nothing heals them on the base, they fight on as they are, until their health has come back some other way.
 class Recovery {
 public:
     /// Looks at the player's health. Called once a moment.
@@ -19,7 +19,8 @@ private:
 
     Stage _stage = Stage::Fit;
     float _lastHp = 0;
-    double _giveUpAt = 0;  ///< Scaled time.
+    float _hardestBlow = 0;  ///< Of those lately taken; it fades, as a person forgets.
+    double _giveUpAt = 0;    ///< Scaled time.
 };
 
 /// Takes a player who is recovering off the arena. On the base the behaviours after it may go on meanwhile.
