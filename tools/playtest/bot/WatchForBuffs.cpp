@@ -1,8 +1,10 @@
 #include "playtest/bot/WatchForBuffs.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "game/ads/AdsRewardedLogic.h"
 #include "game/battle/player/Player.h"
@@ -18,6 +20,8 @@ namespace playtest {
 namespace {
 
 /// The offers that help in a fight. The others pay in goods, which the reward windows weigh.
+constexpr double LeftAlone = 60;  ///< Seconds after a press.
+
 constexpr std::array FightingOffers{std::string_view("PremiumButton(Clone)"), std::string_view("BuffOffer(Clone)")};
 
 bool IsFightingOffer(const engine::Object& button) {
@@ -35,9 +39,16 @@ bool WatchForBuffs::TryAct(Hands& hands) {
     if (!_watchesVideos || _recovery.IsRecovering() || !game::AdsRewardedLogic::IsRewardedVideoReady()) return false;
     const game::UnitData& player = *game::GameController::Instance().Player().Data();
     if (!player.IsOnArena() || !game::CloneController::Instance().TryGetNearestEnemy(player)) return false;
-    for (const engine::Object* button : Matches("RightButtons")) {
-        for (const engine::Object* press : Matches("Press")) {
-            if (press->IsWithin(*button) && IsFightingOffer(*press) && hands.TryTap(*press)) return true;
+    const double now = engine::Time::UnscaledNow();
+    std::erase_if(_pressed, [now](const auto& pressed) { return !pressed.first || now - pressed.second > LeftAlone; });
+    for (const engine::Object* column : Matches("RightButtons")) {
+        for (engine::Object* press : Matches("Press")) {
+            if (!press->IsWithin(*column) || !IsFightingOffer(*press)) continue;
+            if (std::ranges::any_of(_pressed, [press](const auto& pressed) { return pressed.first.Get() == press; }))
+                continue;
+            if (!hands.TryTap(*press)) continue;
+            _pressed.emplace_back(press, now);
+            return true;
         }
     }
     return false;
