@@ -18,6 +18,7 @@
 #include "playtest/bot/PickUpDrops.h"
 #include "playtest/bot/Retreat.h"
 #include "playtest/bot/Supply.h"
+#include "playtest/bot/WatchForBuffs.h"
 
 namespace playtest {
 
@@ -30,16 +31,18 @@ constexpr double LongestStall = 600;
 Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<AnswerWindows>(watchesVideos));
     _behaviours.push_back(std::make_unique<Dodge>());
-    _behaviours.push_back(std::make_unique<Buy>());
-    _behaviours.push_back(std::make_unique<BuyBuffs>());
-    _behaviours.push_back(std::make_unique<Retreat>());
+    _behaviours.push_back(std::make_unique<Retreat>(_recovery));
+    _behaviours.push_back(std::make_unique<WatchForBuffs>(watchesVideos, _recovery));
+    _behaviours.push_back(std::make_unique<Buy>(_stint));
+    _behaviours.push_back(std::make_unique<BuyBuffs>(_stint));
     _behaviours.push_back(std::make_unique<FollowTutorial>());
-    _behaviours.push_back(std::make_unique<FeedTurret>());
-    _behaviours.push_back(std::make_unique<CarryBalloons>());
+    _behaviours.push_back(std::make_unique<FeedTurret>(_stint));
+    _behaviours.push_back(std::make_unique<CarryBalloons>(_stint));
     _behaviours.push_back(std::make_unique<FireGun>());
     _behaviours.push_back(std::make_unique<PickUpDrops>());
-    _behaviours.push_back(std::make_unique<GatherAtHome>());
+    _behaviours.push_back(std::make_unique<GatherAtHome>(_stint));
     _behaviours.push_back(std::make_unique<ComeDownstairs>());
+    _behaviours.push_back(std::make_unique<HealAtHome>(_recovery));
     _behaviours.push_back(std::make_unique<Mine>());
     _behaviours.push_back(std::make_unique<Fight>());
 }
@@ -57,6 +60,7 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
         if (_journal.SecondsWithoutProgress() > LongestStall) {
             throw std::runtime_error(fmt::format("the bot has made no progress for {} s", LongestStall));
         }
+        _stint.Update();
         for (const std::unique_ptr<Behaviour>& behaviour : _behaviours) {
             if (behaviour->TryAct(_hands)) break;
         }

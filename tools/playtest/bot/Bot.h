@@ -7,6 +7,8 @@
 #include "playtest/bot/Behaviour.h"
 #include "playtest/bot/Hands.h"
 #include "playtest/bot/Journal.h"
+#include "playtest/bot/Retreat.h"
+#include "playtest/bot/Stint.h"
 
 namespace playtest {
 
@@ -26,6 +28,8 @@ private:
 
     Hands _hands;
     Journal _journal;
+    Recovery _recovery;
+    Stint _stint;
     std::vector<std::unique_ptr<Behaviour>> _behaviours;  ///< The most pressing first.
 };
 

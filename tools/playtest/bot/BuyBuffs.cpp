@@ -8,6 +8,7 @@
 namespace playtest {
 
 bool BuyBuffs::TryAct(Hands& hands) {
+    if (!_stint.MayGoHome()) return false;
     for (game::BuffSeller* seller : engine::World::Current().FindAll<game::BuffSeller>()) {
         if (!seller->CanBuy() || !seller->Zone() || !Steering::CanReach(seller->Zone()->Position())) continue;
         hands.WalkTowards(seller->Zone()->Position());

@@ -25,7 +25,8 @@ bool TryVisit(Hands& hands, engine::Vec3 goal, float within = Steering::OnTheSpo
 
 bool GatherAtHome::TryAct(Hands& hands) {
     const game::GameController& controller = game::GameController::Instance();
-    if (controller.Player().Data()->IsOnArena() && Matches("IncomeVault/Stage/Full").empty()) return false;
+    if (controller.Player().Data()->IsOnArena() && (Matches("IncomeVault/Stage/Full").empty() || !_stint.MayGoHome()))
+        return false;
 
     // A chest stays in view until its loot has landed.
     for (const game::LootContainer* chest : engine::World::Current().FindAll<game::LootContainer>()) {

@@ -33,6 +33,7 @@ bool TryStandAt(const game::BuildingBase* building, Hands& hands) {
 }  // namespace
 
 bool FeedTurret::TryAct(Hands& hands) {
+    if (!_stint.MayGoHome()) return false;
     const auto isHungry = [](const game::TurretBuilding& turret) {
         return turret.FromMaxFlightValue() > 0 && turret.ToMaxFlightValue() >= turret.FromMaxFlightValue();
     };
@@ -43,12 +44,15 @@ bool CarryBalloons::TryAct(Hands& hands) {
     using Inventory = game::InventoryManager;
     using Pump = game::SpawnItemsBuilding;
     using Vat = game::SpawnCloneByItemBuilding;
+    if (!_stint.MayGoHome()) return false;
 
     const Vat* vat = FindBuilt<Vat>(&Vat::CanFlight);
     if (!vat) {
         _stage = Stage::Idle;
-    } else if (_stage == Stage::Idle && (FindBuilt<Pump>(&Pump::IsMax) || !Inventory::CanAddPlayerBalloonsCount())) {
+    } else if (_stage == Stage::Idle && _lastOuting != _stint.Outings() &&
+               (FindBuilt<Pump>(&Pump::IsMax) || !Inventory::CanAddPlayerBalloonsCount())) {
         _stage = Stage::Collecting;
+        _lastOuting = _stint.Outings();
     }
     if (_stage == Stage::Collecting) {
         if (TryStandAt(FindBuilt<Pump>(&Pump::CanFlight), hands)) return true;
