@@ -24,6 +24,10 @@ if(THRONG_SANITIZE)
     # Instrumented code makes these warnings fire inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized)
 endif()
+if(THRONG_FUZZ)
+    # Each branch of the project's own code tells the fuzzer that it ran, and each comparison what it compared.
+    add_compile_options(-fsanitize-coverage=trace-pc,trace-cmp)
+endif()
 # g++ 12 reports impossible overlaps in std::string concatenation.
 add_compile_options(-Wno-restrict)
 

@@ -70,12 +70,17 @@ void Phone::Drag(Vec2 from, Vec2 to, double seconds) {
     Touch(TouchPhase::Ended, to);
 }
 
-void Phone::Shoot(const std::filesystem::path& file) {
+const engine::RenderStats& Phone::Draw() {
     if (!_display) {
         _display =
             std::make_unique<app::Display>(engine::Window::Options{.size = engine::Screen::Size(), .offscreen = true});
     }
     _display->Draw();
+    return _display->Renderer().Stats();
+}
+
+void Phone::Shoot(const std::filesystem::path& file) {
+    Draw();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     _display->Renderer().SaveScreenshot(file);
 }

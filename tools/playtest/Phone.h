@@ -8,6 +8,7 @@
 #include "app/GameLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderStats.h"
 #include "playtest/FrameTimes.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -39,7 +40,10 @@ public:
 
     void SetFocus(bool focused) { _launch.App().SetFocus(focused); }
 
-    /// Draws the frame into a PNG file. A run that never does so needs no graphics driver.
+    /// Draws the frame, and tells what that took. A run that never draws needs no graphics driver.
+    const engine::RenderStats& Draw();
+
+    /// Draws the frame into a PNG file.
     void Shoot(const std::filesystem::path& file);
 
     /// What the frames since the last call cost to simulate, as one line of JSON.

@@ -50,7 +50,8 @@ Routine UIFade::FadeIn() {
 }
 
 Routine UIFade::FadeOut() {
-    for (float time = _fadeTime; time > 0; time -= Time::Delta()) {
+    // On unscaled time too: a window that pauses the game as the scene arrives must not keep the cover over it.
+    for (float time = _fadeTime; time > 0; time -= Time::UnscaledDelta()) {
         _image->SetAlpha(time / _fadeTime);
         co_await NextFrame();
     }

@@ -21,7 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Runs on unscaled time, so that a pause cannot hold up a switch.
+    /// Both run on unscaled time, so that a pause cannot hold up a switch.
     void StartFadeIn();
     void StartFadeOut() { StartRoutine(FadeOut()); }
 

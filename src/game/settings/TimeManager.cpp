@@ -29,6 +29,15 @@ std::int64_t TimeManager::Timestamp() {
     return static_cast<std::int64_t>(Time::UnixNow());
 }
 
+void TimeManager::BoundEndTime(std::int64_t& endTime, std::int64_t longestSeconds) {
+    const std::int64_t now = Timestamp();
+    if (SecondsBetween(now, endTime) > static_cast<double>(longestSeconds)) endTime = now + longestSeconds;
+}
+
+void TimeManager::BoundPastTime(std::int64_t& time) {
+    time = std::min(time, Timestamp());
+}
+
 std::int64_t TimeManager::GetTimestamp(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time - EpochStart).count();
 }

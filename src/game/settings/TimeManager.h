@@ -36,6 +36,14 @@ public:
     /// A short duration: "2d 5h", "2h 15m", "5m" or, with seconds, "5m:3sec".
     static std::string LocalizeTimestamp(std::int64_t totalSeconds, bool showseconds);
 
+    /// For a wait that ends at `endTime` and lasts `longestSeconds` at most: where the wall clock has gone back since
+    /// it began, its end lies further off than that, and is brought back to `longestSeconds` from now.
+    static void BoundEndTime(std::int64_t& endTime, std::int64_t longestSeconds);
+
+    /// For a moment of the past, such as the start of a wait: where the wall clock has gone back since, it lies ahead,
+    /// and is taken to be now. A wait measured from it then lasts its own length at most.
+    static void BoundPastTime(std::int64_t& time);
+
     /// `later - earlier`, without overflow whatever a save holds.
     static double SecondsBetween(std::int64_t earlier, std::int64_t later) {
         return static_cast<double>(later) - static_cast<double>(earlier);

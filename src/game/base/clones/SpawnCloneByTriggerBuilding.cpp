@@ -150,6 +150,7 @@ bool SpawnCloneByTriggerBuilding::HasCost() const {
 }
 
 bool SpawnCloneByTriggerBuilding::IsReload() {
+    TimeManager::BoundEndTime(State()->ReloadTime, Asset().ReloadTime);
     return Helper::IsReload(State()->ReloadTime);
 }
 

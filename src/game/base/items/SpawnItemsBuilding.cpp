@@ -86,6 +86,7 @@ double SpawnItemsBuilding::ItemCount() const {
 }
 
 bool SpawnItemsBuilding::IsReload() {
+    TimeManager::BoundEndTime(State()->ReloadTime, Asset().ReloadTime);
     return Helper::IsReload(State()->ReloadTime);
 }
 

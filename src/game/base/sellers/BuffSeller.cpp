@@ -63,6 +63,7 @@ void BuffSeller::OnPlayerEnter() {
 }
 
 bool BuffSeller::IsReload() {
+    TimeManager::BoundEndTime(ReloadTime(), SellerAsset().ReloadTime);
     return Helper::IsReload(ReloadTime());
 }
 

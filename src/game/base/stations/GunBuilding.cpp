@@ -127,6 +127,7 @@ bool GunBuilding::HasCost() const {
 }
 
 bool GunBuilding::IsReload() {
+    TimeManager::BoundEndTime(State()->ReloadTime, Asset().ReloadTime);
     return Helper::IsReload(State()->ReloadTime);
 }
 

@@ -63,6 +63,7 @@ void MiningObjectBuilding::Clear() {
 }
 
 void MiningObjectBuilding::Update(float /*delta*/) {
+    TimeManager::BoundEndTime(State()->ReloadTime, Asset().ReloadTime);
     if (CanShowMiningObject()) ShowMiningObject();
     if (_view) _view->UpdateView(Helper::IsReload(State()->ReloadTime) && !IsHideAll(), State()->ReloadTime);
 }

@@ -19,15 +19,21 @@ public:
 
     game::TransformRotator& TransformRotator() const { return *_transformRotator; }
 
-    Vec3 GetPosition() const final { return Position(); }
+    /// Read again only once the object has moved: every unit that looks for an enemy asks this of every other.
+    Vec3 GetPosition() const final;
     Vec3 GetForward() const final { return Owner().Forward(); }
     Object& GetTransform() const final { return Owner(); }
     Vec3 GetAttackPosition(Vec3 from) const final;
     void SetPosition(Vec3 position) final { Teleport(position); }
 
+protected:
+    void OnMoved() override { _isPositionKnown = false; }
+
 private:
     Ref<game::TransformRotator> _transformRotator;
     Ref<Collider> _collider;
+    mutable Vec3 _position;
+    mutable bool _isPositionKnown = false;
 };
 
 }  // namespace game

@@ -31,7 +31,9 @@ void EnemyBrain::ClearBuff() {
 }
 
 void EnemyBrain::UpdateBuff() {
-    if (_buffAsset && State().BuffState.value_or(BuffState()).IsOver()) ClearBuff();
+    if (!_buffAsset) return;
+    if (State().BuffState) TimeManager::BoundEndTime(State().BuffState->EndTime, _buffAsset->Duration);
+    if (State().BuffState.value_or(BuffState()).IsOver()) ClearBuff();
 }
 
 void EnemyBrain::SpawnBigClone(const BigCloneEnemyAbilityData& data) const {

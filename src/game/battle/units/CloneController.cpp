@@ -66,13 +66,23 @@ std::shared_ptr<UnitData> CloneController::TryGetNearestEnemy(const UnitData& ma
     const Vec3 from = main.PositionHolder().GetPosition();
     const std::shared_ptr<UnitData>* enemy = nullptr;
     float best = std::numeric_limits<float>::max();
-    ForEachEnemy(main.CloneSide(), [&](const std::shared_ptr<UnitData>& unit) {
-        const IPositionHolder& place = unit->PositionHolder();
-        const float distance = SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
-        if (best < distance || (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle))) return;
-        enemy = &unit;
-        best = distance;
-    });
+    for (const SideUnits& others : _units) {
+        if (others.side == main.CloneSide()) continue;
+        for (const auto& unit : others.units) {
+            if (!unit->IsOnArena()) continue;
+            // Most are further than the best so far, and then whether they live makes no difference. What a dead
+            // one is measured by may be gone, though, so where it might be, that is asked first.
+            const bool mayBeGone = withPrecision || !unit->HasPositionHolder();
+            if (mayBeGone && unit->Health().IsDie()) continue;
+            const IPositionHolder& place = unit->PositionHolder();
+            const float distance =
+                SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
+            if (best < distance || unit->Health().IsDie()) continue;
+            if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) continue;
+            enemy = &unit;
+            best = distance;
+        }
+    }
     if (!enemy || AIUnitUtils::AttackSqrMagnitude(main, **enemy) > detectDistance * detectDistance) return nullptr;
     return *enemy;
 }

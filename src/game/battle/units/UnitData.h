@@ -24,6 +24,8 @@ public:
              game::CloneTargetType cloneTargetType, double killRewardSum, int itemsPerReward);
 
     IPositionHolder& PositionHolder() const final { return *_positionHolder; }
+    /// False once what placed it is gone.
+    bool HasPositionHolder() const { return static_cast<bool>(_positionHolder); }
     game::Health& Health() const final { return *_health; }
     float Damage() const final { return _baseDamage + _baseDamage * _buffDamagePercent; }
     UnitData* AsUnit() final { return this; }

@@ -18,6 +18,7 @@ RespawnContainerLogic::RespawnContainerLogic(std::int64_t respawnTime, const Loo
 }
 
 bool RespawnContainerLogic::TryRespawn() {
+    if (_state.DieTime > 0) TimeManager::BoundPastTime(_state.DieTime);
     if (!CanRespawn() || TimeManager::Timestamp() - _state.DieTime < _respawnTime) return false;
     Respawn();
     return true;

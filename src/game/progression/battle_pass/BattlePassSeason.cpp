@@ -26,6 +26,7 @@ BattlePassSeason::BattlePassSeason(const BattlePassSeasonAsset& asset, BattlePas
 }
 
 std::int64_t BattlePassSeason::TimeLeftInSeconds() const {
+    TimeManager::BoundPastTime(_state.StartTimestamp);
     const double passed = TimeManager::SecondsBetween(_state.StartTimestamp, TimeManager::Timestamp());
     const double left = std::trunc(_asset.DaysCount * SecondsPerDay) - passed;
     return static_cast<std::int64_t>(std::clamp(left, -MostSeconds, MostSeconds));

@@ -33,6 +33,7 @@ void ShopChestManager::Load() {
 
 int ShopChestManager::GetTimeLeftCooldownChest() {
     using Limits = std::numeric_limits<int>;
+    TimeManager::BoundPastTime(Bound().state->LastOpenTime);
     const double passed = TimeManager::SecondsBetween(Bound().state->LastOpenTime, TimeManager::Timestamp());
     return static_cast<int>(std::clamp<double>(Bound().cooldown - passed, Limits::min(), Limits::max()));
 }

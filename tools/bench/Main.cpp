@@ -1,0 +1,5 @@
+#include "bench/Bench.h"
+
+int main(int argc, char** argv) {
+    return bench::Run(argc, argv);
+}
