@@ -22,13 +22,20 @@ Units& CloneController::ListOf(CloneSide side) {
 }
 
 template <class Visit>
-void CloneController::ForEachEnemy(CloneSide side, Visit visit) const {
+void CloneController::ForEachOnArenaAgainst(CloneSide side, Visit visit) const {
     for (const SideUnits& others : _units) {
         if (others.side == side) continue;
         for (const auto& unit : others.units) {
-            if (unit->IsOnArena() && !unit->Health().IsDie()) visit(unit);
+            if (unit->IsOnArena()) visit(unit);
         }
     }
+}
+
+template <class Visit>
+void CloneController::ForEachEnemy(CloneSide side, Visit visit) const {
+    ForEachOnArenaAgainst(side, [&](const std::shared_ptr<UnitData>& unit) {
+        if (!unit->Health().IsDie()) visit(unit);
+    });
 }
 
 void CloneController::AddUnit(std::shared_ptr<UnitData> unitData) {
@@ -66,23 +73,18 @@ std::shared_ptr<UnitData> CloneController::TryGetNearestEnemy(const UnitData& ma
     const Vec3 from = main.PositionHolder().GetPosition();
     const std::shared_ptr<UnitData>* enemy = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (const SideUnits& others : _units) {
-        if (others.side == main.CloneSide()) continue;
-        for (const auto& unit : others.units) {
-            if (!unit->IsOnArena()) continue;
-            // Most are further than the best so far, and then whether they live makes no difference. What a dead
-            // one is measured by may be gone, though, so where it might be, that is asked first.
-            const bool mayBeGone = withPrecision || !unit->HasPositionHolder();
-            if (mayBeGone && unit->Health().IsDie()) continue;
-            const IPositionHolder& place = unit->PositionHolder();
-            const float distance =
-                SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
-            if (best < distance || unit->Health().IsDie()) continue;
-            if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) continue;
-            enemy = &unit;
-            best = distance;
-        }
-    }
+    ForEachOnArenaAgainst(main.CloneSide(), [&](const std::shared_ptr<UnitData>& unit) {
+        // Most are further than the best so far, and then whether they live makes no difference. What a dead one is
+        // measured by may be gone, though, so where it might be, that is asked first.
+        const bool mayBeGone = withPrecision || !unit->HasPositionHolder();
+        if (mayBeGone && unit->Health().IsDie()) return;
+        const IPositionHolder& place = unit->PositionHolder();
+        const float distance = SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
+        if (best < distance || unit->Health().IsDie()) return;
+        if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) return;
+        enemy = &unit;
+        best = distance;
+    });
     if (!enemy || AIUnitUtils::AttackSqrMagnitude(main, **enemy) > detectDistance * detectDistance) return nullptr;
     return *enemy;
 }

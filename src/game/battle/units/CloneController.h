@@ -56,6 +56,10 @@ private:
     };
 
     Units& ListOf(CloneSide side);
+    /// Every unit of the other sides on the arena, living or dead.
+    template <class Visit>
+    void ForEachOnArenaAgainst(CloneSide side, Visit visit) const;
+    /// The living ones of those.
     template <class Visit>
     void ForEachEnemy(CloneSide side, Visit visit) const;
 
