@@ -233,6 +233,11 @@ TEST_F(PlayerTest, TheDeadLieStillAndComeBackAtTheSpawnPointWithOneHitPoint) {
     Data().SetTeleportDestinationType(Area::Arena);
     game.Step(5);
     Kill(Hero().Data());
+    // A window that comes and goes meanwhile neither raises the body nor lets it be steered.
+    ASSERT_TRUE(UIWindowsController::Instance().TryShow(UIWindowType::BuyPotionPanel));
+    game.Step(2);
+    EXPECT_EQ(Figure().CurrentState(), "Die");
+    UIWindowsController::Instance().HideCurrentWindow(false, true);
     Steer({1, 0});
     EXPECT_EQ(TravelIn(1.8), Vec3());
     EXPECT_EQ(Figure().CurrentState(), "Die");

@@ -170,6 +170,7 @@ void Player::OnDie() {
     }
     _playerAttack->Freeze();
     EnableOrDisableJoystickControl(false);
+    playerMove->SetLyingDead(true);
     Play(Facade::Settings().DieAnimName);
     PlayDieEffect();
     UpdateCollider(false);
@@ -195,6 +196,7 @@ void Player::Respawn() {
     if (_data->Health().IsDie()) _data->Health().Respawn(RespawnHp);
     _data->SetTeleportDestinationType(TeleportDestinationType::Base);
     _playerAttack->Unfreeze();
+    playerMove->SetLyingDead(false);
     EnableOrDisableJoystickControl(true);
     Play(Facade::Settings().IdleAnimName);
     UpdateCollider(true);

@@ -46,6 +46,7 @@ void PlayerMove::Init(Ref<IAnimatorHolder> animatorHolder, Ref<Body> rigidbody, 
 }
 
 void PlayerMove::UpdateWindowGate() {
+    if (_isLyingDead) return;
     EnableOrDisableJoystickControl(!UIWindowsController::Instance().HasWindow() &&
                                    !PopupWindowsController::Instance().HasActiveWindows());
 }

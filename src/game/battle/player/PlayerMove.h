@@ -25,6 +25,9 @@ public:
 
     void EnableOrDisableJoystickControl(bool isEnable);
 
+    /// While the player lies dead, windows that come and go leave the joystick off and the body as it fell.
+    void SetLyingDead(bool isLyingDead) { _isLyingDead = isLyingDead; }
+
     /// Adds that share of `baseSpeed`, and paces the run animation to the result.
     void AddCurrentSpeedInPercent(float baseSpeed, float percentChange);
 
@@ -58,6 +61,7 @@ private:
     Ref<IAnimatorHolder> _animatorHolder;
     bool _controlByJoystick = false;
     bool _isHideTutorialMove = false;
+    bool _isLyingDead = false;
     Vec3 _input;  ///< The velocity that the joystick last asked for.
 };
 
