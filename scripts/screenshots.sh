@@ -42,7 +42,7 @@ store giants lava
 # The player steps onto the arena and stands, and the first giant comes for it.
 play giants "wait 3" "autoplay 30" "walk /Passages/SouthGate" "stick 0 1 1.2" "wait 7" "shot $work/giants.png" \
     "autoplay quests 12" "until ClaimButton" "wait 1.5" "shot $work/victory.png"
-montage "$work"/{lesson,fight,giants,victory}.png -tile 4x1 -geometry 360x640+4+4 -background white -depth 8 \
+montage "$work"/{lesson,fight,giants,victory}.png -tile 4x1 -geometry 360x640+4+4 -background white -depth 8 -strip \
     "$root/docs/screenshots/game.png"
 
 # The base from above: a camera that stands still, over a copy of the content without the HUD.
@@ -67,4 +67,4 @@ EOF
 overview base 0 46 -66
 overview upstairs 44 38 -52
 convert \( "$work/base.png" -crop 1000x1010+0+0 +repage \) \( "$work/upstairs.png" -crop 1000x660+0+300 +repage \) \
-    -append -depth 8 "$root/docs/screenshots/base.png"
+    -append -depth 8 -strip "$root/docs/screenshots/base.png"
