@@ -236,5 +236,22 @@ children:
     EXPECT_FALSE(app.Find("Coins").IsActive());
 }
 
+// The wheel turns in the animation step, which comes after the updates: a label that set itself only then would be
+// drawn turned.
+TEST(Labels, ALabelOnATurningWheelIsDrawnUnturned) {
+    test::TestApp app = test::TestApp::WithScene(R"(
+- name: Wheel
+  rotation: [-62, 0, 0]
+  controller: { states: { Spin: { clip: { length: 4, loop: true, parts: { .: { yaw: [0, 360] } } } } } }
+  children: [{ name: Word, position: [0, 0.4, 0], IgnoreRotation: {} }]
+)");
+    for (int frame = 0; frame < 40; frame += 7) {
+        app.Step(7);
+        EXPECT_GT(AngleBetween(app.Find("Wheel").Forward(), Axis::Forward), 10);
+        EXPECT_LT(AngleBetween(app.Find("Word").Forward(), Axis::Forward), 1e-2);
+        EXPECT_LT(AngleBetween(app.Find("Word").Up(), Axis::Up), 1e-2);
+    }
+}
+
 }  // namespace
 }  // namespace game

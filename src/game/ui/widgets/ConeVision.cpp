@@ -56,7 +56,8 @@ void ConeVision::Update(float /*delta*/) {
 std::vector<Ref<IVisionCheck>> ConeVision::FindVisible() {
     std::vector<Ref<IVisionCheck>> visible;
     const Vec3 forward = Owner().Forward();
-    for (const CastHit& hit : Physics::SphereCast(Position(), visionDistance, forward, 0)) {
+    // It sees on the layers that its rays meet, and no others: a cone over a crowd need not weigh every unit.
+    for (const CastHit& hit : Physics::SphereCast(Position(), visionDistance, forward, 0, raycastMask)) {
         if (AngleBetween(forward, hit.collider->Position() - Position()) >= fieldOfView / 2) continue;
         const Ref<IVisionCheck> check = hit.collider->Get<IVisionCheck>();
         if (check && !Holds(visible, check) && check->IsVisible(*this)) visible.push_back(check);

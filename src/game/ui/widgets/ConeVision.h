@@ -23,7 +23,8 @@ public:
     virtual bool IsVisible(ConeVision& vision) = 0;
 };
 
-/// Shows a field of view as a slab that solids cut short, and tells what comes into it and leaves it.
+/// Shows a field of view as a slab that solids cut short, and tells what comes into it and leaves it. Both the solids
+/// and what it tells of are on the layers of `raycastMask`.
 class ConeVision : public Component {
 public:
     void Describe(Fields& fields) override;
