@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "bench/BareCrowd.h"
@@ -17,11 +23,13 @@
 #include "engine/scene/World.h"
 #include "game/battle/clones/Clone.h"
 #include "game/battle/player/Player.h"
+#include "game/maps/MapSwitchManager.h"
 #include "game/save/SaveManager.h"
 #include "game/startup/GameController.h"
 #include "playtest/Phone.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/bot/AnswerWindows.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/Hands.h"
 
 namespace bench {
@@ -77,13 +85,39 @@ double Percentile(Milliseconds times, double fraction) {
     return times[rank];
 }
 
-/// In megabytes, the most memory that the process has held.
-double PeakResidentMemory() {
+/// In megabytes, a line of /proc/self/status: "VmHWM:" the most memory that the process has held, "VmRSS:" what it
+/// holds now.
+double ResidentMemory(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
     return 0;
+}
+
+double PeakResidentMemory() {
+    return ResidentMemory("VmHWM:");
+}
+
+/// Milliseconds since the process began, to within the kernel's tick.
+double SinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the command's name, which is in brackets; the start time is the twentieth of them.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int index = 0; index < 20; ++index) fields >> field;
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) * 1000;
+}
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void RunToMap(playtest::Phone& phone) {
@@ -100,17 +134,23 @@ void StandAtLookout() {
     players.front()->Owner().SetPosition(Lookout);
 }
 
-/// Puts the late game into the store of a fresh data folder.
-void StoreLateGame(const std::filesystem::path& folder) {
+/// Puts a game state, as the save holds it, into the store of a fresh data folder.
+void StoreGame(const std::filesystem::path& folder, std::string_view game) {
     std::string text;
-    for (const char letter : LateGame) {
+    for (const char letter : game) {
         if (letter == '\n') continue;
         if (letter == '"' || letter == '\\') text += '\\';
         text += letter;
     }
     std::ofstream store(folder / "store.json");
     store << fmt::format(R"({{"{}": "{}"}})", game::SaveManager::GameStateSaveKey, text);
-    if (!store.flush()) throw std::runtime_error("The late game could not be stored");
+    if (!store.flush()) throw std::runtime_error("The game could not be stored");
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// Whatever covers the screen or pauses the game is answered as a player would; those frames are not timed.
@@ -167,11 +207,75 @@ Milliseconds TimeBareCrowd(int count, double seconds) {
     return times;
 }
 
+/// Launches the game and reloads its map many times over, as a player going through a teleport would. Prints how long
+/// after the launch the first frame and the map's first frame came, how long each switch took, and the memory after
+/// every 20. Frames are drawn only when asked for, and then count in the times.
+int MeasureReloads(const app::LaunchOptions& options, int reloads, bool draw) {
+    playtest::Phone phone(options);
+    const auto show = [&] {
+        if (draw) phone.Draw();
+    };
+    show();
+    const double firstFrame = SinceLaunch();
+    for (int frame = 0; engine::World::Current().FindAll<game::GameController>().empty(); ++frame) {
+        if (frame == MostFramesToMap) throw std::runtime_error("The map did not load");
+        phone.Step();
+    }
+    show();
+    const double firstMap = SinceLaunch();
+    phone.Wait(1);
+
+    Milliseconds switches;
+    std::vector<double> memory{ResidentMemory("VmRSS:")};
+    for (int reload = 1; reload <= reloads; ++reload) {
+        switches.push_back(MillisecondsOf([&] {
+            game::MapSwitchManager::LoadScene(game::MapSwitchManager::MapSwitchName());
+            phone.Step();
+            show();
+        }));
+        // Long enough for what the scene starts to settle, and for anything that it leaks to show.
+        phone.Wait(0.5);
+        if (reload % 20 == 0) memory.push_back(ResidentMemory("VmRSS:"));
+    }
+    fmt::print(
+        "{{\"first_frame_ms\": {:.0f}, \"first_map_ms\": {:.0f}, \"reloads\": {}, \"switch_ms\": {:.1f}, "
+        "\"switch_max_ms\": {:.1f}, \"rss_mb\": [{:.1f}], \"peak_rss_mb\": {:.1f}}}\n",
+        firstFrame, firstMap, reloads, Percentile(switches, 0.5), Percentile(switches, 1), fmt::join(memory, ", "),
+        PeakResidentMemory());
+    std::fflush(stdout);
+    return phone.Quit();
+}
+
+/// Has the bot play on from the game already stored for `seconds`, and draws a frame every second of it. Prints the
+/// median and the most of the draw calls and triangles of those frames, and the median frame, drawing aside.
+int MeasurePlay(const app::LaunchOptions& options, double seconds) {
+    playtest::Phone phone(options);
+    playtest::Bot bot(phone, false);
+    std::vector<double> calls;
+    std::vector<double> triangles;
+    phone.TakeTimings();
+    for (int second = 0; second < static_cast<int>(seconds); ++second) {
+        bot.PlayFor(1);
+        const engine::RenderStats& stats = phone.Draw();
+        calls.push_back(stats.drawCalls);
+        triangles.push_back(stats.triangles);
+    }
+    fmt::print(
+        "{{\"seconds\": {}, \"draw_calls\": {:.0f}, \"draw_calls_max\": {:.0f}, \"triangles\": {:.0f}, "
+        "\"triangles_max\": {:.0f}, \"timings\": {}}}\n",
+        static_cast<int>(seconds), Percentile(calls, 0.5), Percentile(calls, 1), Percentile(triangles, 0.5),
+        Percentile(triangles, 1), phone.TakeTimings());
+    std::fflush(stdout);
+    return phone.Quit();
+}
+
 }  // namespace
 
 int Run(int argc, const char* const* argv) try {
     app::LaunchOptions options;
     int clones = 0;
+    int reloads = 0;
+    bool draw = false;
     double seconds = 10;
     app::CommandLine commandLine(
         "throng-bench",
@@ -179,20 +283,36 @@ int Run(int argc, const char* const* argv) try {
         "and prints the figures as one line of JSON.",
         options);
     CLI::App& parser = commandLine.Parser();
-    parser.add_option("--clones", clones, "How many clones fight at once")
+    CLI::Option* clonesOption = parser.add_option("--clones", clones, "How many clones fight at once")
+                                    ->option_text("N")
+                                    ->check(CLI::Range(4, 5000));
+    parser.add_option("--reloads", reloads, "Instead of a melee, time the launch and that many reloads of the map")
         ->option_text("N")
-        ->required()
-        ->check(CLI::Range(4, 5000));
+        ->excludes(clonesOption)
+        ->check(CLI::Range(1, 100000));
+    parser.add_flag("--draw", draw, "With --reloads, draw every frame that is timed");
+    std::filesystem::path save;
+    parser.add_option("--play", save, "Instead of a melee, let the bot play on from this saved game, drawing")
+        ->option_text("SAVE.json")
+        ->excludes(clonesOption)
+        ->check(CLI::ExistingFile);
     parser.add_option("--seconds", seconds, "How long each part is timed, after the warm-up")
         ->option_text("SECONDS")
         ->check(CLI::Range(0.1, 600.0));
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
+    if (clones == 0 && reloads == 0 && save.empty()) {
+        fmt::print(stderr, "throng-bench: one of --clones, --reloads and --play is needed\n");
+        return app::BadUsage;
+    }
 
     std::optional<playtest::TemporaryFolder> data;
     if (options.application.dataFolder.empty()) {
         options.application.dataFolder = data.emplace().Path();
-        StoreLateGame(data->Path());
+        StoreGame(data->Path(), save.empty() ? LateGame : ReadFile(save));
     }
+    if (!save.empty()) return MeasurePlay(options, seconds);
+
+    if (reloads > 0) return MeasureReloads(options, reloads, draw);
 
     playtest::Phone phone(options);
     Watcher watcher(phone);
