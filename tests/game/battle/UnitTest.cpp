@@ -1,10 +1,15 @@
 // Health, enemy slots, the registry, the damage rules and the choice of abilities.
 
+#include <array>
+#include <limits>
+#include <random>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneFields.h"
 #include "game/battle/Battlefield.h"
+#include "game/battle/ai/AIUnitUtils.h"
 #include "game/battle/ai/CloneManager.h"
 #include "game/battle/ai/PatrolMovement.h"
 #include "game/battle/damage/DamageManager.h"
@@ -162,6 +167,57 @@ TEST_F(UnitTest, TheNearestEnemyIsALivingOneOnTheArenaAndTheLastOfEquals) {
     EXPECT_EQ(registry.TryGetNearestEnemy(*seeker, 2.4f, false, 0, false), nullptr);
     Kill(*seeker);
     EXPECT_EQ(registry.TryGetNearestEnemy(*seeker, 9, false, 0, false), nullptr);
+}
+
+// The registry keeps units by where they stand to search quickly; what it finds must be what a walk over every unit
+// in order finds, ties and all, also after units have moved, come and gone between two searches.
+TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
+    const CloneController& registry = CloneController::Instance();
+    const auto walked = [&](const UnitData& main, bool checkAngle) {
+        std::shared_ptr<UnitData> nearest;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& unit : registry.GetUnits(Area::Arena)) {
+            if (unit->CloneSide() == main.CloneSide() || unit->Health().IsDie()) continue;
+            const float distance = AIUnitUtils::SqrMagnitude(main, *unit);
+            if (distance > best || (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, 45))) continue;
+            nearest = unit;
+            best = distance;
+        }
+        if (nearest && AIUnitUtils::AttackSqrMagnitude(main, *nearest) > 100) return std::shared_ptr<UnitData>();
+        return nearest;
+    };
+    const auto expectTheSame = [&](const char* when) {
+        for (const auto& unit : registry.GetUnits(Area::Arena)) {
+            if (unit->Health().IsDie()) continue;
+            EXPECT_EQ(registry.TryGetNearestEnemy(*unit, 10, false, 0, false), walked(*unit, false)) << when;
+            EXPECT_EQ(registry.TryGetNearestEnemy(*unit, 10, true, 45, false), walked(*unit, true)) << when;
+        }
+    };
+
+    // Whole metres on a small square, so that many stand equally far from one another, some on the same spot.
+    std::mt19937 random{7};
+    std::uniform_int_distribution<int> metre(-9, 9);
+    const auto somewhere = [&] { return Vec3(metre(random), 0, metre(random)); };
+    Units units;
+    for (int index = 0; index < 60; ++index) {
+        const std::array sides{CloneSide::Player, Enemy1, Enemy2, Enemy3};
+        units.push_back(Spawn({sides[random() % sides.size()], somewhere()}));
+    }
+    for (int index = 0; index < 60; index += 7) Kill(*units[index]);
+    for (int index = 3; index < 60; index += 9) units[index]->SetTeleportDestinationType(Area::Base);
+    expectTheSame("at first");
+
+    for (int index = 1; index < 60; index += 5) units[index]->PositionHolder().SetPosition(somewhere());
+    expectTheSame("after some jumped");
+    for (int index = 2; index < 60; index += 11) {
+        Kill(*units[index]);
+        units[index]->PositionHolder().GetTransform().Destroy();
+    }
+    units.push_back(Spawn({Enemy3, somewhere()}));
+    Step();
+    expectTheSame("after some went and one came");
+    units[4]->PositionHolder().SetPosition({400, 0, 400});
+    expectTheSame("after one went far away");
 }
 
 TEST_F(UnitTest, ASlotTakesTheNextEnemyWhenItsOwnDiesOrLeavesAndLetsGoWithItsUnit) {

@@ -1,10 +1,23 @@
 #include "game/battle/ai/UnitMove.h"
 
+#include "engine/core/Launch.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneFields.h"
 #include "game/framework/TransformRotator.h"
 
 namespace game {
+
+namespace {
+
+/// More than this between two looks, and it is quicker to look at everyone again.
+constexpr std::size_t MostNoted = 4096;
+
+struct Moves {
+    std::vector<Ref<UnitMove>> moved;
+    bool lost = false;  ///< Some were not noted.
+};
+
+}  // namespace
 
 void UnitMove::Describe(Fields& fields) {
     fields.Require("_transformRotator", _transformRotator);
@@ -22,6 +35,31 @@ Vec3 UnitMove::GetPosition() const {
 
 Vec3 UnitMove::GetAttackPosition(Vec3 from) const {
     return _collider->ClosestPoint(from);
+}
+
+bool UnitMove::TakeMoved(std::vector<Ref<UnitMove>>& moved) {
+    Moves& moves = PerLaunch<Moves>();
+    moved.swap(moves.moved);
+    moves.moved.clear();
+    return !std::exchange(moves.lost, false);
+}
+
+void UnitMove::OnMoved() {
+    _isPositionKnown = false;
+    Moves& moves = PerLaunch<Moves>();
+    if (moves.lost) return;
+    if (moves.moved.size() == MostNoted) {
+        moves.moved.clear();
+        moves.lost = true;
+    } else {
+        moves.moved.emplace_back(this);
+    }
+}
+
+void UnitMove::OnDestroy() {
+    Moves& moves = PerLaunch<Moves>();
+    moves.moved.clear();
+    moves.lost = true;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "game/battle/units/IPositionHolder.h"
 
@@ -26,8 +28,14 @@ public:
     Vec3 GetAttackPosition(Vec3 from) const final;
     void SetPosition(Vec3 position) final { Teleport(position); }
 
+    /// Hands over those whose position may have changed since the last call (some more than once, some since gone),
+    /// so that whoever keeps units by where they stand need look again only at those. False when too many have moved,
+    /// or one has gone, to be told apart: then everything must be looked at again.
+    static bool TakeMoved(std::vector<Ref<UnitMove>>& moved);
+
 protected:
-    void OnMoved() override { _isPositionKnown = false; }
+    void OnMoved() override;
+    void OnDestroy() override;
 
 private:
     Ref<game::TransformRotator> _transformRotator;

@@ -1,11 +1,13 @@
 #include "game/battle/units/CloneController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/content/Fields.h"
 #include "game/battle/ai/AIUnitUtils.h"
 #include "game/battle/ai/CircleNavigation.h"
+#include "game/battle/ai/UnitMove.h"
 #include "game/framework/Helper.h"
 
 namespace game {
@@ -41,12 +43,14 @@ void CloneController::ForEachEnemy(CloneSide side, Visit visit) const {
 void CloneController::AddUnit(std::shared_ptr<UnitData> unitData) {
     Units& units = ListOf(unitData->CloneSide());
     units.push_back(std::move(unitData));
+    _whereabouts.isKnown = false;
 }
 
 void CloneController::RemoveUnit(const UnitData& unitData) {
     Units& units = ListOf(unitData.CloneSide());
     const auto found = std::ranges::find(units, &unitData, &std::shared_ptr<UnitData>::get);
     if (found != units.end()) units.erase(found);
+    _whereabouts.isKnown = false;
 }
 
 bool CloneController::IsRegistered(const UnitData& unitData) {
@@ -70,23 +74,116 @@ int CloneController::GetAoeBossAttackCount() {
 std::shared_ptr<UnitData> CloneController::TryGetNearestEnemy(const UnitData& main, float detectDistance,
                                                               bool checkAngle, float angle, bool withPrecision) const {
     if (main.Health().IsDie()) return nullptr;
-    const Vec3 from = main.PositionHolder().GetPosition();
     const std::shared_ptr<UnitData>* enemy = nullptr;
-    float best = std::numeric_limits<float>::max();
-    ForEachOnArenaAgainst(main.CloneSide(), [&](const std::shared_ptr<UnitData>& unit) {
-        // Most are further than the best so far, and then whether they live makes no difference. What a dead one is
-        // measured by may be gone, though, so where it might be, that is asked first.
-        const bool mayBeGone = withPrecision || !unit->HasPositionHolder();
-        if (mayBeGone && unit->Health().IsDie()) return;
-        const IPositionHolder& place = unit->PositionHolder();
-        const float distance = SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
-        if (best < distance || unit->Health().IsDie()) return;
-        if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) return;
-        enemy = &unit;
-        best = distance;
-    });
+    if (!withPrecision && UpdateWhereabouts()) {
+        enemy = NearestInGrid(main, checkAngle, angle);
+    } else {
+        const Vec3 from = main.PositionHolder().GetPosition();
+        float best = std::numeric_limits<float>::max();
+        ForEachOnArenaAgainst(main.CloneSide(), [&](const std::shared_ptr<UnitData>& unit) {
+            // Most are further than the best so far, and then whether they live makes no difference. What a dead one
+            // is measured by may be gone, though, so where it might be, that is asked first.
+            const bool mayBeGone = withPrecision || !unit->HasPositionHolder();
+            if (mayBeGone && unit->Health().IsDie()) return;
+            const IPositionHolder& place = unit->PositionHolder();
+            const float distance =
+                SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
+            if (best < distance || unit->Health().IsDie()) return;
+            if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) return;
+            enemy = &unit;
+            best = distance;
+        });
+    }
     if (!enemy || AIUnitUtils::AttackSqrMagnitude(main, **enemy) > detectDistance * detectDistance) return nullptr;
     return *enemy;
+}
+
+bool CloneController::UpdateWhereabouts() const {
+    Whereabouts& known = _whereabouts;
+    bool isKnown = UnitMove::TakeMoved(known.moved) && known.isKnown;
+    for (const Ref<UnitMove>& move : known.moved) {
+        if (!isKnown) break;
+        const auto entries =
+            std::ranges::equal_range(known.byMove, move.Get(), {}, &std::pair<const UnitMove*, std::uint32_t>::first);
+        for (const auto& [mover, index] : entries) {
+            const Vec3 position = mover->GetPosition();
+            if (!std::isfinite(position.x + position.y + position.z) || !known.grid.IsInItsCell(index, position)) {
+                isKnown = false;
+            }
+        }
+    }
+    known.moved.clear();
+    if (!isKnown) MapWhereabouts();
+    return known.isUsable;
+}
+
+void CloneController::MapWhereabouts() const {
+    Whereabouts& known = _whereabouts;
+    known.placed.clear();
+    known.loose.clear();
+    known.byMove.clear();
+    known.isKnown = true;
+    known.isUsable = true;
+    std::vector<Vec3> positions;
+    std::uint32_t order = 0;
+    for (const SideUnits& side : _units) {
+        for (const auto& unit : side.units) {
+            const auto* move =
+                unit->HasPositionHolder() ? dynamic_cast<const UnitMove*>(&unit->PositionHolder()) : nullptr;
+            // What is going away may leave no note of it; what another kind places is not noted at all.
+            if (!move || move->Owner().IsDoomed()) {
+                known.loose.push_back({&unit, nullptr, side.side, order++});
+                continue;
+            }
+            const Vec3 position = move->GetPosition();
+            // A position that is not a number compares with nothing, and only the walk in order gets that right.
+            if (!std::isfinite(position.x + position.y + position.z)) known.isUsable = false;
+            known.byMove.emplace_back(move, static_cast<std::uint32_t>(known.placed.size()));
+            known.placed.push_back({&unit, move, side.side, order++});
+            positions.push_back(position);
+        }
+    }
+    std::ranges::sort(known.byMove);
+    if (known.isUsable) known.grid.Build(positions);
+}
+
+const std::shared_ptr<UnitData>* CloneController::NearestInGrid(const UnitData& main, bool checkAngle,
+                                                                float angle) const {
+    const Whereabouts& known = _whereabouts;
+    const Vec3 from = main.PositionHolder().GetPosition();
+    const std::shared_ptr<UnitData>* enemy = nullptr;
+    std::uint32_t enemyOrder = 0;
+    float best = std::numeric_limits<float>::max();
+    // The same choice as a walk over the lists in order: the nearest, and of equally near ones the last walked.
+    const auto consider = [&](const Placed& placed, Vec3 position) {
+        const std::shared_ptr<UnitData>& unit = *placed.unit;
+        const float distance = SqrLength(position - from);
+        if (best < distance || (distance == best && placed.order < enemyOrder) || unit->Health().IsDie()) return;
+        if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) return;
+        enemy = &unit;
+        enemyOrder = placed.order;
+        best = distance;
+    };
+    for (const Placed& placed : known.loose) {
+        const UnitData& unit = **placed.unit;
+        if (placed.side == main.CloneSide() || !unit.IsOnArena()) continue;
+        // Asking where a living unit is that nothing places any more fails, as the walk in order would.
+        if (!unit.HasPositionHolder() && unit.Health().IsDie()) continue;
+        consider(placed, unit.PositionHolder().GetPosition());
+    }
+    if (!std::isfinite(from.x + from.y + from.z)) {
+        for (const Placed& placed : known.placed) {
+            if (placed.side != main.CloneSide() && (*placed.unit)->IsOnArena())
+                consider(placed, placed.move->GetPosition());
+        }
+        return enemy;
+    }
+    known.grid.Nearby(from, best, [&](std::uint32_t index) {
+        const Placed& placed = known.placed[index];
+        if (placed.side != main.CloneSide() && (*placed.unit)->IsOnArena())
+            consider(placed, placed.move->GetPosition());
+    });
+    return enemy;
 }
 
 Units CloneController::GetEnemies(CloneSide side) const {

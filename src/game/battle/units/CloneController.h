@@ -5,11 +5,13 @@
 
 #include "game/battle/ai/PatrolPath.h"
 #include "game/battle/units/UnitData.h"
+#include "game/battle/units/UnitGrid.h"
 #include "game/framework/Singleton.h"
 
 namespace game {
 
 class CircleNavigation;
+class UnitMove;
 
 /// The registry of the clones, the bosses and the player, by side. Its searches see only the living on the arena.
 ///
@@ -55,7 +57,32 @@ private:
         Units units;
     };
 
+    /// A registered unit as the grid knows it. `order` rises in the order in which the lists are walked.
+    struct Placed {
+        const std::shared_ptr<UnitData>* unit;
+        const UnitMove* move;
+        CloneSide side;
+        std::uint32_t order;
+    };
+
+    /// Where the units stand, kept for the nearest-enemy search: those that a `UnitMove` places are in the grid, as
+    /// far as its notes of their moves show, and the others are measured every time.
+    struct Whereabouts {
+        bool isKnown = false;  ///< Nothing has come or gone since it was made.
+        bool isUsable = false;
+        std::vector<Placed> placed;  ///< In the grid, by index.
+        std::vector<Placed> loose;
+        std::vector<std::pair<const UnitMove*, std::uint32_t>> byMove;  ///< Sorted, to find a mover's entries.
+        UnitGrid grid;
+        std::vector<Ref<UnitMove>> moved;
+    };
+
     Units& ListOf(CloneSide side);
+    /// Brings the grid up to date, and tells whether it can serve a search.
+    bool UpdateWhereabouts() const;
+    void MapWhereabouts() const;
+    /// The short search, by centres, through the grid.
+    const std::shared_ptr<UnitData>* NearestInGrid(const UnitData& main, bool checkAngle, float angle) const;
     /// Every unit of the other sides on the arena, living or dead.
     template <class Visit>
     void ForEachOnArenaAgainst(CloneSide side, Visit visit) const;
@@ -66,6 +93,7 @@ private:
     Ref<CircleNavigation> _droneCircleNavigation;
     AllPatrolPathData _pathData;
     std::deque<SideUnits> _units;
+    mutable Whereabouts _whereabouts;
 };
 
 }  // namespace game

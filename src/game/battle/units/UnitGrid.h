@@ -1,0 +1,78 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/framework/Prelude.h"
+
+namespace game {
+
+/// Points on the ground, sorted into square cells, so that a search for the nearest one need measure only those in
+/// cells that could hold one nearer than the best found so far. Height is left out, so a cell's reach is never more
+/// than the true distance.
+class UnitGrid {
+public:
+    /// Takes new points, known from then on by their index. Every point must be finite.
+    void Build(std::span<const Vec3> points);
+
+    /// Whether a point with that index would now be sorted into the cell where it already is.
+    bool IsInItsCell(std::size_t index, Vec3 point) const { return CellOf(point) == _cellOfPoint[index]; }
+
+    /// Offers the index of each point in each cell that comes within √`best` of `from`, rings of cells about it in
+    /// turn, until no further ring can. `offer` may lower `best`. A cell that only just misses is offered too.
+    template <class Offer>
+    void Nearby(Vec3 from, const float& best, Offer offer) const;
+
+private:
+    /// Slack that keeps rounding from passing over a cell that holds an equally near point.
+    static float Widened(float squared) { return squared * 1.001f + 1e-3f; }
+
+    /// -1 outside all of them.
+    int CellOf(Vec3 point) const;
+    /// The squared distance on the ground from `from` to the nearest point of that cell.
+    float Reach(Vec3 from, int column, int row) const;
+
+    Vec2 _origin;
+    float _size = 1;
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::uint32_t> _starts;  ///< Where each cell's points begin in `_points`, and one more.
+    std::vector<std::uint32_t> _points;
+    std::vector<int> _cellOfPoint;
+};
+
+template <class Offer>
+void UnitGrid::Nearby(Vec3 from, const float& best, Offer offer) const {
+    if (_columns == 0) return;
+    const int column = std::clamp(static_cast<int>(std::floor((from.x - _origin.x) / _size)), 0, _columns - 1);
+    const int row = std::clamp(static_cast<int>(std::floor((from.z - _origin.y) / _size)), 0, _rows - 1);
+    const int rings = std::max({column, _columns - 1 - column, row, _rows - 1 - row});
+    const auto visit = [&](int x, int z) {
+        if (x < 0 || x >= _columns || z < 0 || z >= _rows || Reach(from, x, z) > Widened(best)) return;
+        const int cell = z * _columns + x;
+        for (std::uint32_t point = _starts[cell]; point < _starts[cell + 1]; ++point) offer(_points[point]);
+    };
+    for (int ring = 0; ring <= rings; ++ring) {
+        // Every cell of this ring and beyond lies a whole ring less one from `from`, wherever in its cell it is.
+        const float gap = static_cast<float>(ring - 1) * _size;
+        if (ring > 1 && gap * gap > Widened(best)) return;
+        if (ring == 0) {
+            visit(column, row);
+            continue;
+        }
+        for (int x = column - ring; x <= column + ring; ++x) {
+            visit(x, row - ring);
+            visit(x, row + ring);
+        }
+        for (int z = row - ring + 1; z < row + ring; ++z) {
+            visit(column - ring, z);
+            visit(column + ring, z);
+        }
+    }
+}
+
+}  // namespace game
