@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 /// How far a curve's straight segments may stray from it, in pixels.
-constexpr float Tolerance = 0.5f;
+constexpr float Tolerance = 0.65f;
 /// The same for shadows, in texels.
-constexpr float ShadowTolerance = 1.5f;
+constexpr float ShadowTolerance = 2.5f;
 /// With more solids in view than this, the tolerances grow with their number: nobody studies one figure in a crowd.
 constexpr float Crowd = 450;
 /// A solid whose reach is fewer tolerances than this casts no shadow worth drawing.
