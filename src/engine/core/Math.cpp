@@ -41,7 +41,20 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Euler(Vec3 degrees) {
-    return AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
+    // Every animated part turns through this every frame. A turn about one axis is built as `AngleAxis` builds it, and
+    // one of no degrees, which would multiply by one, is left out: the result is the same to the bit.
+    Quat rotation;
+    const auto turn = [&](float angle, int axis) {
+        if (angle == 0) return;
+        const float half = glm::radians(angle) * 0.5f;
+        Quat about(std::cos(half), 0, 0, 0);
+        about[axis] = std::sin(half);
+        rotation = rotation * about;
+    };
+    turn(degrees.y, 1);
+    turn(degrees.x, 0);
+    turn(degrees.z, 2);
+    return rotation;
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

@@ -16,6 +16,16 @@ TEST(Math, RotationsAreLeftHanded) {
     }
 }
 
+TEST(Math, EulerAnglesTurnAboutUpThenRightThenForwardToTheBit) {
+    for (const Vec3& degrees :
+         {Vec3(30, -20, 10), Vec3(0, 0, 0), Vec3(0, 45, 0), Vec3(-65, 0, 14), Vec3(0, 0, -4), Vec3(361, 720, -0.5f)}) {
+        const Quat turned =
+            AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
+        const Quat euler = Euler(degrees);
+        for (int component = 0; component < 4; ++component) EXPECT_EQ(euler[component], turned[component]) << degrees.x;
+    }
+}
+
 TEST(Curve, HoldsItsEndsAndNeverOvershootsAKey) {
     const Curve smooth({{0, 0}, {0.1f, 1}, {1, 1.1f}, {2, 0}}, true);
     EXPECT_EQ(smooth(-1), 0);
