@@ -218,6 +218,8 @@ TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
     expectTheSame("after some went and one came");
     units[4]->PositionHolder().SetPosition({400, 0, 400});
     expectTheSame("after one went far away");
+    units[5]->PositionHolder().SetPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));
+    expectTheSame("after one was put nowhere");
 }
 
 TEST_F(UnitTest, ASlotTakesTheNextEnemyWhenItsOwnDiesOrLeavesAndLetsGoWithItsUnit) {

@@ -12,6 +12,14 @@
 
 namespace game {
 
+namespace {
+
+bool IsFinite(Vec3 position) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+}
+
+}  // namespace
+
 REGISTER_KIND(CloneController);
 
 void CloneController::Describe(Fields& fields) {
@@ -75,9 +83,7 @@ std::shared_ptr<UnitData> CloneController::TryGetNearestEnemy(const UnitData& ma
                                                               bool checkAngle, float angle, bool withPrecision) const {
     if (main.Health().IsDie()) return nullptr;
     const std::shared_ptr<UnitData>* enemy = nullptr;
-    if (!withPrecision && UpdateWhereabouts()) {
-        enemy = NearestInGrid(main, checkAngle, angle);
-    } else {
+    if (withPrecision || !UpdateWhereabouts() || !NearestInGrid(main, checkAngle, angle, enemy)) {
         const Vec3 from = main.PositionHolder().GetPosition();
         float best = std::numeric_limits<float>::max();
         ForEachOnArenaAgainst(main.CloneSide(), [&](const std::shared_ptr<UnitData>& unit) {
@@ -107,9 +113,7 @@ bool CloneController::UpdateWhereabouts() const {
             std::ranges::equal_range(known.byMove, move.Get(), {}, &std::pair<const UnitMove*, std::uint32_t>::first);
         for (const auto& [mover, index] : entries) {
             const Vec3 position = mover->GetPosition();
-            if (!std::isfinite(position.x + position.y + position.z) || !known.grid.IsInItsCell(index, position)) {
-                isKnown = false;
-            }
+            if (!IsFinite(position) || !known.grid.IsInItsCell(index, position)) isKnown = false;
         }
     }
     known.moved.clear();
@@ -136,8 +140,7 @@ void CloneController::MapWhereabouts() const {
                 continue;
             }
             const Vec3 position = move->GetPosition();
-            // A position that is not a number compares with nothing, and only the walk in order gets that right.
-            if (!std::isfinite(position.x + position.y + position.z)) known.isUsable = false;
+            if (!IsFinite(position)) known.isUsable = false;
             known.byMove.emplace_back(move, static_cast<std::uint32_t>(known.placed.size()));
             known.placed.push_back({&unit, move, side.side, order++});
             positions.push_back(position);
@@ -147,11 +150,12 @@ void CloneController::MapWhereabouts() const {
     if (known.isUsable) known.grid.Build(positions);
 }
 
-const std::shared_ptr<UnitData>* CloneController::NearestInGrid(const UnitData& main, bool checkAngle,
-                                                                float angle) const {
+bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float angle,
+                                    const std::shared_ptr<UnitData>*& enemy) const {
     const Whereabouts& known = _whereabouts;
     const Vec3 from = main.PositionHolder().GetPosition();
-    const std::shared_ptr<UnitData>* enemy = nullptr;
+    // Distances that are not numbers compare with nothing, and only the walk in order gets those right.
+    if (!IsFinite(from)) return false;
     std::uint32_t enemyOrder = 0;
     float best = std::numeric_limits<float>::max();
     // The same choice as a walk over the lists in order: the nearest, and of equally near ones the last walked.
@@ -169,21 +173,19 @@ const std::shared_ptr<UnitData>* CloneController::NearestInGrid(const UnitData& 
         if (placed.side == main.CloneSide() || !unit.IsOnArena()) continue;
         // Asking where a living unit is that nothing places any more fails, as the walk in order would.
         if (!unit.HasPositionHolder() && unit.Health().IsDie()) continue;
-        consider(placed, unit.PositionHolder().GetPosition());
-    }
-    if (!std::isfinite(from.x + from.y + from.z)) {
-        for (const Placed& placed : known.placed) {
-            if (placed.side != main.CloneSide() && (*placed.unit)->IsOnArena())
-                consider(placed, placed.move->GetPosition());
+        const Vec3 position = unit.PositionHolder().GetPosition();
+        if (!IsFinite(position)) {
+            enemy = nullptr;
+            return false;
         }
-        return enemy;
+        consider(placed, position);
     }
     known.grid.Nearby(from, best, [&](std::uint32_t index) {
         const Placed& placed = known.placed[index];
         if (placed.side != main.CloneSide() && (*placed.unit)->IsOnArena())
             consider(placed, placed.move->GetPosition());
     });
-    return enemy;
+    return true;
 }
 
 Units CloneController::GetEnemies(CloneSide side) const {

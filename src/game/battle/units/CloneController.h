@@ -68,8 +68,8 @@ private:
     /// Where the units stand, kept for the nearest-enemy search: those that a `UnitMove` places are in the grid, as
     /// far as its notes of their moves show, and the others are measured every time.
     struct Whereabouts {
-        bool isKnown = false;  ///< Nothing has come or gone since it was made.
-        bool isUsable = false;
+        bool isKnown = false;        ///< Nothing has come or gone since it was made.
+        bool isUsable = false;       ///< No position in the grid is other than a finite number.
         std::vector<Placed> placed;  ///< In the grid, by index.
         std::vector<Placed> loose;
         std::vector<std::pair<const UnitMove*, std::uint32_t>> byMove;  ///< Sorted, to find a mover's entries.
@@ -81,8 +81,9 @@ private:
     /// Brings the grid up to date, and tells whether it can serve a search.
     bool UpdateWhereabouts() const;
     void MapWhereabouts() const;
-    /// The short search, by centres, through the grid.
-    const std::shared_ptr<UnitData>* NearestInGrid(const UnitData& main, bool checkAngle, float angle) const;
+    /// The search by centres, through the grid. False, and no `enemy`, where only the walk in order can tell.
+    bool NearestInGrid(const UnitData& main, bool checkAngle, float angle,
+                       const std::shared_ptr<UnitData>*& enemy) const;
     /// Every unit of the other sides on the arena, living or dead.
     template <class Visit>
     void ForEachOnArenaAgainst(CloneSide side, Visit visit) const;
