@@ -142,7 +142,7 @@ void CloneController::MapWhereabouts() const {
             const Vec3 position = move->GetPosition();
             if (!IsFinite(position)) known.isUsable = false;
             known.byMove.emplace_back(move, static_cast<std::uint32_t>(known.placed.size()));
-            known.placed.push_back({&unit, move, side.side, order++});
+            known.placed.push_back({&unit, const_cast<UnitMove*>(move), side.side, order++});
             positions.push_back(position);
         }
     }
@@ -180,12 +180,20 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
         }
         consider(placed, position);
     }
+    bool isWhole = true;
     known.grid.Nearby(from, best, [&](std::uint32_t index) {
         const Placed& placed = known.placed[index];
-        if (placed.side != main.CloneSide() && (*placed.unit)->IsOnArena())
-            consider(placed, placed.move->GetPosition());
+        if (placed.side == main.CloneSide() || !(*placed.unit)->IsOnArena()) return;
+        // Gone without a word, as what was never switched on goes.
+        const UnitMove* move = placed.move.Get();
+        if (!move) {
+            isWhole = false;
+        } else {
+            consider(placed, move->GetPosition());
+        }
     });
-    return true;
+    if (!isWhole) enemy = nullptr;
+    return isWhole;
 }
 
 Units CloneController::GetEnemies(CloneSide side) const {

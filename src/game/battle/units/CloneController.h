@@ -60,7 +60,7 @@ private:
     /// A registered unit as the grid knows it. `order` rises in the order in which the lists are walked.
     struct Placed {
         const std::shared_ptr<UnitData>* unit;
-        const UnitMove* move;
+        Ref<UnitMove> move;
         CloneSide side;
         std::uint32_t order;
     };
