@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# campaign.sh [--videos] [--relaunch] [SEED...]: the bot plays the whole chain from a fresh store once for each seed
-# (1 to 5 by default), then the repeat of the last quest, and prints a table of each quest: its minutes of game time,
-# the player's deaths and the purchases. --videos lets the bot watch rewarded videos; --relaunch ends the game after
-# every quest and plays on from its save.
+# campaign.sh [--videos] [--relaunch] [--journals DIR] [SEED...]: the bot plays the whole chain from a fresh store once
+# for each seed (1 to 5 by default), then the repeat of the last quest, and prints a table of each quest: its minutes of
+# game time, the player's deaths and the purchases. --videos lets the bot watch rewarded videos; --relaunch ends the
+# game after every quest and plays on from its save; --journals keeps the bot's journal of each seed in DIR/SEED.txt.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
 
 videos=""
 relaunch=false
+journals=""
 seeds=()
-for argument; do
-    case $argument in
+while (($#)); do
+    case $1 in
         --videos) videos=" videos" ;;
         --relaunch) relaunch=true ;;
-        *) seeds+=("$argument") ;;
+        --journals) journals=$2 && shift ;;
+        *) seeds+=("$1") ;;
     esac
+    shift
 done
 ((${#seeds[@]})) || seeds=(1 2 3 4 5)
 
@@ -29,7 +32,8 @@ play() {
     data=$(mktemp -d)
     if ! $relaunch; then
         printf 'autoplay quests %s%s\n' $((quests + 1)) "$videos" >"$data/script.play"
-        "$playtest" --data-dir "$data" --seed "$1" "$data/script.play" 2>"$data/errors" | grep -E '^ *[0-9.]+ s  '
+        "$playtest" --data-dir "$data" --seed "$1" "$data/script.play" 2>"$data/errors" | grep -E '^ *[0-9.]+ s  ' ||
+            echo "the game ended in error" >>"$data/errors"
     else
         local done=0 offset=0 last start=1800000000
         while ((done <= quests)); do
@@ -38,7 +42,7 @@ play() {
             "$playtest" --data-dir "$data" --seed "$1" --clock $((start + ${offset%.*} + 1)) "$data/script.play" \
                 2>>"$data/errors" |
                 grep -E '^ *[0-9.]+ s  ' | awk -v offset="$offset" '{ $1 = sprintf("%7.1f", $1 + offset); print }' \
-                    >"$data/launch"
+                    >"$data/launch" || echo "a launch ended in error" >>"$data/errors"
             cat "$data/launch"
             last=$(tail -n 1 "$data/launch" | awk '{ print $1 }')
             offset=${last:-$offset}
@@ -55,23 +59,30 @@ for seed in "${seeds[@]}"; do
     echo
     echo "| quest | minutes | deaths | purchases |"
     echo "|---|---:|---:|---:|"
-    play "$seed" | awk '
+    if [[ -n $journals ]]; then mkdir -p "$journals"; fi
+    play "$seed" | tee "${journals:-/dev/null}${journals:+/$seed.txt}" | awk '
         /^error: / { errors = errors "\n" $0; next }
         {
             t = $1; what = $3
-            if (what != "death" && t - last > gap) gap = t - last
-            if (what != "death") last = t
+            if (what == "given" || what == "death") { if (what == "death") ++deaths; next }
+            # Two waits: for a purchase or a mini-quest, and for that or an unlock.
+            if (t - lastAny > gapAny) { gapAny = t - lastAny; gapAnyIn = played + 1 }
+            lastAny = t
+            if (what == "unlock") next
+            if (t - last > gap) { gap = t - last; gapIn = played + 1 }
+            last = t
             if (what == "purchase") { ++purchases; if (firstPurchase == "") firstPurchase = t }
             if (what == "mini-quest" && firstMini == "") firstMini = t
-            if (what == "death") ++deaths
             if (what == "quest") {
                 printf "| %s%s | %.1f | %d | %d |\n", $4, ($4 in seen ? " again" : ""), (t - start) / 60, deaths, purchases
+                names[++played] = $4 ($4 in seen ? " again" : "")
                 seen[$4]; start = t; deaths = 0; purchases = 0; end = t
             }
         }
         END {
             printf "\nIn all %.1f minutes; the first purchase at %s s, the first mini-quest at %s s; ", end / 60,
                 firstPurchase, firstMini
-            printf "the longest wait for a purchase or a mini-quest %.0f s.%s\n\n", gap, errors
+            printf "the longest wait for a purchase or a mini-quest %.0f s, in %s, ", gap, names[gapIn]
+            printf "and for one of those or an unlock %.0f s, in %s.%s\n\n", gapAny, names[gapAnyIn], errors
         }'
 done

@@ -23,6 +23,7 @@ struct Answer {
     std::string_view button;
     std::string_view onceShown{};  ///< What must be on the screen first, if anything.
     bool startsVideo = false;
+    bool byItsCell = false;  ///< The match only marks the cell to tap, which holds it.
 };
 
 /// The best first. A window that has none of these buttons needs a row.
@@ -35,6 +36,7 @@ constexpr std::array Answers{
     Answer{.button = "WatchButton"},
     Answer{.button = "Video/VideoButton", .startsVideo = true},
     Answer{.button = "ClaimButton"},
+    Answer{.button = "Claim", .byItsCell = true},  // a prize of the battle pass whose turn it is
     Answer{.button = "CloseButton"},
 };
 
@@ -91,7 +93,8 @@ bool AnswerWindows::TryAct(Hands& hands) {
             if (answer.startsVideo &&
                 !(_watchesVideos && game::AdsRewardedLogic::IsRewardedVideoReady() && PaysToWatch(*button)))
                 continue;
-            if (hands.TryTap(*button)) return true;
+            const engine::Object* target = answer.byItsCell ? button->Parent() : button;
+            if (target && hands.TryTap(*target)) return true;
         }
     }
     hands.Rest();

@@ -8,6 +8,7 @@
 #include "playtest/bot/AnswerWindows.h"
 #include "playtest/bot/Buy.h"
 #include "playtest/bot/BuyBuffs.h"
+#include "playtest/bot/ClaimPassRewards.h"
 #include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Dodge.h"
 #include "playtest/bot/Fight.h"
@@ -33,6 +34,7 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<Dodge>());
     _behaviours.push_back(std::make_unique<Retreat>(_recovery));
     _behaviours.push_back(std::make_unique<WatchForBuffs>(watchesVideos, _recovery));
+    _behaviours.push_back(std::make_unique<ClaimPassRewards>());
     _behaviours.push_back(std::make_unique<Buy>(_stint));
     _behaviours.push_back(std::make_unique<BuyBuffs>(_stint));
     _behaviours.push_back(std::make_unique<FollowTutorial>());

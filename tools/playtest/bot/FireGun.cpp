@@ -7,6 +7,7 @@
 #include "game/battle/player/PlayerChecker.h"
 #include "game/battle/units/CloneController.h"
 #include "game/startup/GameController.h"
+#include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Hands.h"
 
 namespace playtest {
@@ -41,7 +42,11 @@ bool FireGun::TryAct(Hands& hands) {
 
     const game::GunBuilding* gun = FindReadyGun();
     _isOnTheWay = gun && (_isOnTheWay || IsWorthAShot());
-    if (_isOnTheWay) hands.WalkTowards(gun->Owner().GetInChildren<game::PlayerChecker>()->Position());
+    // From the second floor, by way of its teleport.
+    const std::optional<engine::Vec3> stop =
+        _isOnTheWay ? NextStopTowards(gun->Owner().GetInChildren<game::PlayerChecker>()->Position()) : std::nullopt;
+    _isOnTheWay = stop.has_value();
+    if (stop) hands.WalkTowards(*stop);
     return _isOnTheWay;
 }
 

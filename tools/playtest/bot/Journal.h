@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -11,7 +13,9 @@ struct QuestState;
 
 namespace playtest {
 
-/// Prints a line, with the unscaled seconds since the launch, at each purchase, death, mini-quest and quest.
+/// Prints a line, with the unscaled seconds since the launch, at each purchase, unlock, death, mini-quest and quest. An
+/// unlock is a building whose pad comes on offer, shown and open to payment, where it was not before; what is on offer
+/// when the journal starts is taken as known.
 class Journal {
 public:
     Journal();
@@ -26,12 +30,14 @@ public:
     double SecondsWithoutProgress() const;
 
 private:
+    void NoteUnlocks();
     void NoteProgress(std::string_view what);
 
     engine::Subscription _purchases;
     std::shared_ptr<const game::QuestState> _lastCompleted;
     int _completedQuests;
     int _miniQuestIndex;
+    std::map<std::string, bool, std::less<>> _onOffer;  ///< By building id.
     bool _wasDead = false;
     double _lastProgress;
 };

@@ -8,6 +8,7 @@
 #include "game/base/items/TurretBuilding.h"
 #include "game/battle/player/PlayerChecker.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Hands.h"
 
 namespace playtest {
@@ -23,11 +24,13 @@ const Kind* FindBuilt(Test test) {
     return nullptr;
 }
 
-/// In the first of its zones. False for no building.
+/// In the first of its zones, by way of the teleport from the second floor if need be. False for no building, or no
+/// way there.
 bool TryStandAt(const game::BuildingBase* building, Hands& hands) {
     const auto* zone = building ? building->Owner().GetInChildren<game::PlayerChecker>() : nullptr;
-    if (zone) hands.WalkTowards(zone->Position());
-    return zone != nullptr;
+    const std::optional<engine::Vec3> stop = zone ? NextStopTowards(zone->Position()) : std::nullopt;
+    if (stop) hands.WalkTowards(*stop);
+    return stop.has_value();
 }
 
 }  // namespace
