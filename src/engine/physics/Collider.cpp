@@ -69,11 +69,6 @@ void CapsuleCollider::SetRadius(float radius) {
     OnMoved();
 }
 
-void CapsuleCollider::SetHeight(float height) {
-    _height = height;
-    OnMoved();
-}
-
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Add("size", _size);
@@ -82,11 +77,6 @@ void BoxCollider::Describe(Fields& fields) {
 
 Volume BoxCollider::WorldVolume() const {
     return Volume::Box(WorldCentre(), _size * Stretch() * 0.5f, Owner().Rotation());
-}
-
-void BoxCollider::SetSize(Vec3 size) {
-    _size = glm::abs(size);
-    OnMoved();
 }
 
 }  // namespace engine

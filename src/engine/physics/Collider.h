@@ -74,7 +74,6 @@ public:
 
     /// From tip to tip.
     float Height() const { return _height; }
-    void SetHeight(float height);
 
 private:
     float _radius = 0.5f;
@@ -87,7 +86,6 @@ public:
     Volume WorldVolume() const override;
 
     Vec3 Size() const { return _size; }
-    void SetSize(Vec3 size);
 
 private:
     Vec3 _size{1};

@@ -111,10 +111,6 @@ void Renderer::Draw(const DrawList& overlay) {
     _pipeline->DrawScreen(overlay);
 }
 
-void Renderer::Finish() const {
-    glFinish();
-}
-
 const RenderStats& Renderer::Stats() const {
     return _pipeline->stats;
 }

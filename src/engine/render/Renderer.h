@@ -22,9 +22,6 @@ public:
     /// positions are screen pixels. `Window::Present` shows the result.
     void Draw(const DrawList& overlay);
 
-    /// Waits until the driver has done the drawing, for timing it.
-    void Finish() const;
-
     /// Of the last `Draw`, shadows included.
     const RenderStats& Stats() const;
 

@@ -128,11 +128,6 @@ void Tween::SetTarget(float target) const {
     if (const auto state = _state.lock()) state->to = target;
 }
 
-bool Tween::IsRunning() const {
-    const auto state = _state.lock();
-    return state && state->IsAlive();
-}
-
 void Tween::Cancel() const {
     if (const auto state = _state.lock()) state->ended = true;
 }

@@ -47,7 +47,6 @@ public:
     /// Changes the angle of a rotation, or the end of a value, while it runs.
     void SetTarget(float target) const;
 
-    bool IsRunning() const;
     /// Leaves the value where it is.
     void Cancel() const;
 

@@ -40,9 +40,6 @@ public:
     /// Raised when objects that are being destroyed have been switched off, and are otherwise still whole.
     Event<> BeforeDestroyHooks;
 
-    /// Whether the scenes' destroy hooks are running, during which no root can be made.
-    bool IsUnloading() const { return _unloading; }
-
     std::span<const std::unique_ptr<Object>> Roots() const { return _top->Children(); }
 
     /// The object at a full path such as "/Root/Panel", active or not.
