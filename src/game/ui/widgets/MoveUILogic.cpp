@@ -1,16 +1,9 @@
 #include "game/ui/widgets/MoveUILogic.h"
 
-#include "engine/content/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Tween.h"
 
 namespace game {
-
-void MoveUILogicData::Describe(Fields& fields) {
-    fields.Add("Distance", Distance);
-    fields.Add("LifeTime", LifeTime);
-    fields.Add("MoveCurve", MoveCurve);
-}
 
 void MoveUILogic::Init(const MoveUILogicData& data, Object& moveTransform, Object& moveObject) {
     _data = data;

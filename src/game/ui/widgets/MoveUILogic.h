@@ -7,8 +7,6 @@
 namespace game {
 
 struct MoveUILogicData {
-    void Describe(Fields& fields);
-
     float Distance = 220;  ///< In canvas units, so that it looks the same on every screen.
     float LifeTime = 1;    ///< Unscaled seconds.
     Curve MoveCurve;
