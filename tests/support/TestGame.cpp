@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Store.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/maps/UIFade.h"
@@ -115,8 +116,18 @@ void TestGame::Tap(std::string_view tail) {
     }
 }
 
+void TestGame::WatchVideo(std::string_view button) {
+    Tap(button);
+    Skip(6);
+    Tap("RewardedAd/Close");
+}
+
 bool TestGame::IsShown(std::string_view tail) {
     return !playtest::Matches(tail).empty();
+}
+
+const std::string& TestGame::TextOf(std::string_view tail) {
+    return Find<Label>(tail).GetText();
 }
 
 std::string TestGame::DataFile(const std::string& name) const {

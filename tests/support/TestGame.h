@@ -63,6 +63,10 @@ public:
     /// touch.
     void Tap(std::string_view tail);
 
+    /// Taps `button`, sits through the placeholder video that it starts, and closes it. What the video earns arrives in
+    /// the frames after.
+    void WatchVideo(std::string_view button);
+
     /// Whether an active object's path ends in `tail`.
     static bool IsShown(std::string_view tail);
 
@@ -73,6 +77,9 @@ public:
     static T& Find(std::string_view tail) {
         return TestApp::Find<T>(tail);
     }
+
+    /// The text of the one label, active or not, whose path ends in `tail`.
+    static const std::string& TextOf(std::string_view tail);
 
     /// The text of a file in the data folder; empty when there is none.
     std::string DataFile(const std::string& name) const;

@@ -6,7 +6,6 @@
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/text/Label.h"
 #include "game/base/buildings/BuyManager.h"
 #include "game/base/clones/SpawnCloneBuilding.h"
 #include "game/base/morph/GunMorpherSequence.h"
@@ -138,10 +137,6 @@ Names Army() {
     return army;
 }
 
-std::string Text(std::string_view tail) {
-    return TestGame::Find<Label>(tail).GetText();
-}
-
 TEST(BuildingPlace, TakesWhatThePlayerHasAndBuysWhenTheLastPortionLands) {
     TestGame game(WithLot("Forge", "EmptyBuilding"));
     const BuildingPlace& place = TestGame::Find<BuildingPlace>("Lot/Place");
@@ -155,7 +150,7 @@ TEST(BuildingPlace, TakesWhatThePlayerHasAndBuysWhenTheLastPortionLands) {
     game.Run(1);
     EXPECT_TRUE(place.CanShowAdsButton());
     EXPECT_EQ(place.GetProgress(), 0.25f);
-    EXPECT_EQ(Text("Lot/Place/View/Offer/Price"), "15<sprite name=\"coin\">");
+    EXPECT_EQ(TestGame::TextOf("Lot/Place/View/Offer/Price"), "15<sprite name=\"coin\">");
 
     SetCount("Coin", 100);
     ASSERT_TRUE(game.RunUntil([&] { return place.LeftToBuildValue() == 0; }));
@@ -212,7 +207,7 @@ TEST(BuildingPlace, QuittingInMidPaymentLosesNothing) {
     ASSERT_TRUE(game.RunUntil([] { return Count("Coin") == 27; }));
     game.Relaunch();
     EXPECT_EQ(Count("Coin"), 27);
-    EXPECT_THAT(Text("Lot/Place/View/Offer/Price"), testing::StartsWith("17<"));
+    EXPECT_THAT(TestGame::TextOf("Lot/Place/View/Offer/Price"), testing::StartsWith("17<"));
 
     StepOn();
     ASSERT_TRUE(game.RunUntil([] { return Count("Coin") == 10; }));
@@ -405,14 +400,12 @@ TEST(BigCloneCapsule, SellsAGroupThenReloadsByTheWallClockUnlessAVideoIsWatched)
     StepOn();
     game.Skip(2);
     EXPECT_THAT(Army(), IsEmpty());
-    EXPECT_THAT(Text("Lot/Stage/Zone/Reload"), testing::StartsWith("0:4"));
-    game.Tap("VideoOffer/Pop/Press");
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
+    EXPECT_THAT(TestGame::TextOf("Lot/Stage/Zone/Reload"), testing::StartsWith("0:4"));
+    game.WatchVideo("VideoOffer/Pop/Press");
     game.Skip(2);
     EXPECT_THAT(Army(), SizeIs(2));
     EXPECT_EQ(Count("Gem"), 9);
-    EXPECT_THAT(Text("Lot/Stage/Zone/Reload"), testing::StartsWith("1:3"));
+    EXPECT_THAT(TestGame::TextOf("Lot/Stage/Zone/Reload"), testing::StartsWith("1:3"));
 
     game.Relaunch(100);
     StepOn();

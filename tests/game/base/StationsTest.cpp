@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/text/Label.h"
 #include "game/base/buildings/Building.h"
 #include "game/base/buildings/BuyManager.h"
 #include "game/base/level/BaseLevelController.h"
@@ -73,10 +72,6 @@ void Buy(TestGame& game, const std::string& name) {
     game.Skip(2);
 }
 
-std::string Text(std::string_view tail) {
-    return TestGame::Find<Label>(tail).GetText();
-}
-
 /// The hit points that a player with one left gains in a little over a second.
 float Healing(TestGame& game) {
     Health& health = Hero().Data()->Health();
@@ -94,7 +89,7 @@ TEST(BaseLevel, ClimbsInOrderOpensPadsAndTheTeleportAndIsFoundAgainAfterARelaunc
     TestGame game(options);
     game.Skip(2.5);
     EXPECT_TRUE(game.IsShown("Cannon/Place/View/Locked"));
-    EXPECT_EQ(Text("Cannon/Place/View/Locked/Reason"), "Level 3");
+    EXPECT_EQ(TestGame::TextOf("Cannon/Place/View/Locked/Reason"), "Level 3");
     EXPECT_FALSE(game.IsShown("TeleportUp"));
 
     Give({"LeatherArmoury", "ArcherCapsule", "SwordForge"});
@@ -143,21 +138,17 @@ TEST(Gun, SellsAShotThenReloadsByTheWallClockUnlessAVideoIsWatched) {
     SetCount("Gem", 3);
     StandOn("Cannon/Stage/Zone");
     game.Skip(3);
-    EXPECT_THAT(Text("Cannon/Stage/Zone/Reload"), StartsWith("0:4"));
+    EXPECT_THAT(TestGame::TextOf("Cannon/Stage/Zone/Reload"), StartsWith("0:4"));
     EXPECT_FALSE(game.IsShown("Cannon/Stage/Zone/Cost"));
-    game.Tap("VideoOffer/Pop/Press");
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
+    game.WatchVideo("VideoOffer/Pop/Press");
     game.Skip(1);
     EXPECT_FALSE(isLoaded());
     EXPECT_EQ(Count("Gem"), 3);
-    EXPECT_THAT(Text("Cannon/Stage/Zone/Reload"), StartsWith("1:2"));
+    EXPECT_THAT(TestGame::TextOf("Cannon/Stage/Zone/Reload"), StartsWith("1:2"));
 
     game.Relaunch(50);
     game.Run(0.6);
-    game.Tap("PremiumButton(Clone)/Offer/Pop/Press");
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
+    game.WatchVideo("PremiumButton(Clone)/Offer/Pop/Press");
     game.Skip(1);
     EXPECT_FALSE(isLoaded());
 }
@@ -177,7 +168,7 @@ TEST(Gun, TakesNoPaymentBeforeItIsBuiltOrOnceItIsHidden) {
 
 TEST(Fountain, HealsAtHomeFromTheStartUntilABetterOneReplacesIt) {
     TestGame game(Offering("GrandFountain"));
-    EXPECT_EQ(Text("Stations/Fountain/Stage/Rate"), "18 Regen/s");
+    EXPECT_EQ(TestGame::TextOf("Stations/Fountain/Stage/Rate"), "18 Regen/s");
     EXPECT_EQ(Healing(game), 18);
     Hero().Data()->SetTeleportDestinationType(TeleportDestinationType::Arena);
     EXPECT_EQ(Healing(game), 0);
@@ -258,7 +249,7 @@ TEST(UpgradeBuildingText, ShowsWhatThePlayerHasAndFollowsUpgrades) {
     Give({"SwordForge", "LeatherArmoury"});
     game.Step(2);
     const auto expectShown = [](std::string_view label, float value) {
-        EXPECT_THAT(Text(label), StartsWith(std::to_string(static_cast<int>(value)) + "<sprite"));
+        EXPECT_THAT(TestGame::TextOf(label), StartsWith(std::to_string(static_cast<int>(value)) + "<sprite"));
     };
     expectShown("SwordForge/Stage/Worth", Hero().Data()->Damage());
     expectShown("LeatherArmoury/Stage/Worth", Hero().Data()->Health().MaxHp());

@@ -83,17 +83,6 @@ void Build(const std::string& name) {
     ASSERT_TRUE(BuyManager::TryForceBuy(TestGame::Find<BuildingBase>(name).Asset()));
 }
 
-void WatchVideo(TestGame& game, std::string_view button) {
-    game.Tap(button);
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
-    game.Step(3);
-}
-
-std::string Text(std::string_view tail) {
-    return TestGame::Find<Label>(tail).GetText();
-}
-
 template <class T>
 std::vector<T*> All() {
     return World::Current().FindAll<T>();
@@ -245,7 +234,7 @@ TEST(Buffs, ARecordThatRanOutNeitherBlocksNorShortensANewBuff) {
     ASSERT_TRUE(IsSaved("PowerPotion"));
     BuyManager::ForceBuy(Named("PowerPotion"));
     ASSERT_TRUE(Buffs().HasPlayerBuff());
-    EXPECT_EQ(Text("PlayerBuff/Amount"), "1:00");
+    EXPECT_EQ(TestGame::TextOf("PlayerBuff/Amount"), "1:00");
 }
 
 TEST(Buffs, RewardsGoOnPastABuffThatIsActiveAlready) {
@@ -356,7 +345,9 @@ TEST_P(BuffSellers, IsBoughtSellsReloadsAndTakesAVideo) {
     game.Run(1);
     EXPECT_FALSE(Buffs().HasBuffById(buff));
     EXPECT_TRUE(TestGame::IsShown(name + "/Stage/Counter/Zone/Reload"));
-    WatchVideo(game, "VideoOffer/Pop/Press");
+    game.WatchVideo("VideoOffer/Pop/Press");
+
+    game.Step(3);
     EXPECT_TRUE(Buffs().HasBuffById(buff));
     EXPECT_THAT(EventsSent(game, "RV_viewed"), ElementsAre(HasSubstr("\"placement\":\"" + placement)));
     EXPECT_THAT(EventsSent(game, "Gems_spend"), IsEmpty());
@@ -403,7 +394,9 @@ TEST(PremiumButton, OneShowsAtATimeAfterAPauseAndANewSceneStartsAfresh) {
     EXPECT_EQ(shown(), 1);
 
     game.Run(0.6);
-    WatchVideo(game, "PremiumButton(Clone)/Offer/Pop/Press");
+    game.WatchVideo("PremiumButton(Clone)/Offer/Pop/Press");
+
+    game.Step(3);
     EXPECT_THAT(EventsSent(game, "RV_viewed"), ElementsAre(HasSubstr("PremiumButton")));
     EXPECT_EQ(Facade::State().StatisticState.SpawnCloneByTriggerCount, 2);
     MoveClock(game, 25);
@@ -470,7 +463,9 @@ TEST(PotionPanel, SellsForGemsOrAVideoAndLocksWhatIsAtWork) {
     MoveClock(game, 60);
     EXPECT_FALSE(TestGame::IsShown("Health/Buy/Lock"));
     EXPECT_TRUE(TestGame::IsShown("Health/Buy/Video"));
-    WatchVideo(game, "Health/Buy");
+    game.WatchVideo("Health/Buy");
+
+    game.Step(3);
     EXPECT_TRUE(Buffs().HasBuffById("HealthPotion"));
     EXPECT_EQ(Gems(), 1);
     EXPECT_FALSE(UIWindowsController::Instance().HasWindow());

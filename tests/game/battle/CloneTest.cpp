@@ -352,7 +352,7 @@ TEST(EnemySidesTest, AMatchKeepsItsNamesAndFacesUntilItExpiresAndALostFaceIsDraw
     SaveManager::SaveAll();
 
     game.Relaunch(200);
-    EXPECT_EQ(game.Find<Label>("Enemy1/Board/Name").GetText(), "Rival");
+    EXPECT_EQ(game.TextOf("Enemy1/Board/Name"), "Rival");
     EXPECT_EQ(saved(Enemy2).AvatarIconIndex, kept);
     EXPECT_EQ(faces().size(), 3u);
     EXPECT_LT(*faces().rbegin(), 9999);

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "Battlefield.h"
-#include "engine/text/Label.h"
 #include "game/base/items/SpawnItemsBuilding.h"
 #include "game/base/items/TurretBuilding.h"
 #include "game/battle/ai/MoveAgent.h"
@@ -178,13 +177,6 @@ void Buy(Battlefield& game, const std::string& id) {
     ASSERT_TRUE(game.RunUntil([&] { return building.IsBuilt(); })) << id;
 }
 
-void WatchVideo(Battlefield& game) {
-    game.Tap("VideoOffer/Pop/Press");
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
-    game.Step(2);
-}
-
 float Ammunition() {
     return Battlefield::Find<TurretBuilding>("Buildings/Turret").State()->CurrentHp;
 }
@@ -211,7 +203,9 @@ TEST(TurretBuilding, IsFedDrainsKeepsItsLoadAndIsRefilledByAVideo) {
     game.Kill(*TheTurret().Data());
     game.Skip(2);
     EXPECT_EQ(Ammunition(), 0);
-    WatchVideo(game);
+    game.WatchVideo("VideoOffer/Pop/Press");
+
+    game.Step(2);
     game.Skip(10);
     EXPECT_EQ(Count("Ammo"), 0);
     EXPECT_GT(HpOf(TheTurret().Data()), 55);
@@ -244,7 +238,7 @@ const std::vector<std::string>& Carried() {
 }
 
 std::string PumpText(const std::string& label) {
-    return Battlefield::Find<Label>("BunnyPump/Stage/" + label).GetText();
+    return Battlefield::TextOf("BunnyPump/Stage/" + label);
 }
 
 TEST(BalloonPump, ReloadsByTheWallClockUpToItsCapUnlessAVideoIsWatched) {
@@ -253,7 +247,9 @@ TEST(BalloonPump, ReloadsByTheWallClockUpToItsCapUnlessAVideoIsWatched) {
     Buy(game, "BunnyPump");
     game.Skip(3);
     EXPECT_THAT(Carried(), ElementsAre("BunnyBalloon"));
-    WatchVideo(game);
+    game.WatchVideo("VideoOffer/Pop/Press");
+
+    game.Step(2);
     game.Skip(2);
     EXPECT_THAT(Carried(), SizeIs(2));
 

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/World.h"
-#include "engine/text/Label.h"
 #include "game/base/buildings/BuyManager.h"
 #include "game/base/stations/MiningObjectBuilding.h"
 #include "game/base/teleports/Arena.h"
@@ -107,7 +106,7 @@ TEST(PassiveIncome, GathersFromEveryHouseUpToItsCapAndIsCollectedWhole) {
     TestGame game(After(R"("Quest01")"));
     Buy(game, "IncomeVault");
     Give("Windmill");
-    EXPECT_EQ(TestGame::Find<Label>("IncomeVault/Stage/Sign/Rate").GetText(), "3/s");
+    EXPECT_EQ(TestGame::TextOf("IncomeVault/Stage/Sign/Rate"), "3/s");
     Waiting() = 269;
     game.Skip(1.1);
     EXPECT_EQ(Waiting(), 270);
@@ -215,12 +214,10 @@ TEST(MiningObjectBuilding, KeepsItsDamageAndItsReloadAcrossLaunchesAndOffersAChe
     Hit(rock(), 60);
     game.Step();
     EXPECT_EQ(Count("Gem"), gems + 3);
-    EXPECT_EQ(TestGame::Find<Label>("Quarry/Stage/Reload/Label").GetText(), "3:00");
+    EXPECT_EQ(TestGame::TextOf("Quarry/Stage/Reload/Label"), "3:00");
 
     game.Skip(1);
-    game.Tap("ChestOffer(Clone)/Pop/Press");
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
+    game.WatchVideo("ChestOffer(Clone)/Pop/Press");
     game.Step(3);
     EXPECT_EQ(Count("Gem"), gems + 3 + 8) << "breaking it brings the gem chest, of the size for the last arena";
 

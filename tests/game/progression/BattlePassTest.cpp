@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/base/buildings/Building.h"
 #include "game/base/buildings/BuyManager.h"
@@ -84,10 +83,6 @@ double GemCount() {
     return InventoryManager::GetItemCount("Gem");
 }
 
-std::string TextOf(std::string_view tail) {
-    return TestGame::Find<Label>(tail).GetText();
-}
-
 void Open(TestGame& game) {
     game.Tap("PassButton/Open");
     game.Skip(0.5);
@@ -97,13 +92,6 @@ void Claim(TestGame& game, std::string_view cell) {
     game.Tap(cell);
     game.Skip(0.5);
     game.Tap("ClaimButton");
-}
-
-void WatchVideo(TestGame& game, std::string_view button) {
-    game.Tap(button);
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
-    game.Skip(1);
 }
 
 void CompleteMiniQuest(TestGame& game) {
@@ -147,10 +135,14 @@ TEST(BattlePass, RewardsAreClaimedInOrderThroughVideosAndPremium) {
     game.Skip(1);
     EXPECT_EQ(GemCount(), 1);
 
-    WatchVideo(game, "Level2/Watch");
-    EXPECT_EQ(TextOf("Level2/Watch/Watched/Label"), "1/2");
+    game.WatchVideo("Level2/Watch");
+
+    game.Skip(1);
+    EXPECT_EQ(TestGame::TextOf("Level2/Watch/Watched/Label"), "1/2");
     EXPECT_EQ(Season().Levels()[1].PremiumRewardStatus(), Lock);
-    WatchVideo(game, "Level2/Watch");
+    game.WatchVideo("Level2/Watch");
+
+    game.Skip(1);
     EXPECT_FALSE(TestGame::IsShown("Level2/Watch"));
     Claim(game, "Level2/Premium");
     EXPECT_EQ(GemCount(), 1 + 4);
@@ -208,8 +200,8 @@ TEST(BattlePass, RewardWindowsShowAndGivePointsWhileLevelsRemain) {
     Pass().TryGivePoints(15);
     CompleteMiniQuest(game);
     game.Skip(2);
-    EXPECT_EQ(TextOf("Score/Gain"), "+10");
-    EXPECT_EQ(TextOf("Score/Points/Label"), "15/10");
+    EXPECT_EQ(TestGame::TextOf("Score/Gain"), "+10");
+    EXPECT_EQ(TestGame::TextOf("Score/Points/Label"), "15/10");
     EXPECT_EQ(TestGame::Find<Image>("Score/Points/Fill").FillAmount(), 1);
     EXPECT_LT(TestGame::Find("NextFree/Lock").LocalScale().x, 0.1f);
     EXPECT_EQ(TestGame::Find("NextPremium/Lock").LocalScale().x, 1);
@@ -217,12 +209,16 @@ TEST(BattlePass, RewardWindowsShowAndGivePointsWhileLevelsRemain) {
     EXPECT_EQ(Season().Score(), 25);
 
     CompleteMiniQuest(game);
-    WatchVideo(game, "Video/VideoButton");
+    game.WatchVideo("Video/VideoButton");
+
+    game.Skip(1);
     EXPECT_EQ(Season().Score(), 25 + 10 * 2);
 
     CompleteMiniQuest(game);
     EXPECT_FALSE(TestGame::IsShown("ScoreSlot"));
-    WatchVideo(game, "Video/VideoButton");
+    game.WatchVideo("Video/VideoButton");
+
+    game.Skip(1);
     EXPECT_EQ(Season().Score(), 45 + 10 * 3);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/content/Yaml.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ContentCheck.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "game/analytics/StatisticController.h"
 #include "game/battle/damage/DamageManager.h"
@@ -66,10 +65,6 @@ void Kill(int count, CloneSide killer = CloneSide::Player) {
     for (; count > 0; --count) DamageManager::OnKill().Raise(killer, CloneSide::Enemy1);
 }
 
-std::string TextOf(std::string_view tail) {
-    return TestGame::Find<Label>(tail).GetText();
-}
-
 void TapWhenShown(TestGame& game, std::string_view tail) {
     ASSERT_TRUE(game.RunUntil([&] { return TestGame::IsShown(tail); }, 10)) << tail;
     game.Run(0.3);
@@ -80,7 +75,7 @@ TEST(Quests, KillsOfThePlayersSideEarnRewardsThatAreClaimedInOrder) {
     TestGame game(Chain());
     Kill(3, CloneSide::Enemy2);
     Kill(1);
-    EXPECT_EQ(TextOf("Goal/Text"), "Kills\n1/2");
+    EXPECT_EQ(TestGame::TextOf("Goal/Text"), "Kills\n1/2");
     EXPECT_FLOAT_EQ(TestGame::Find("Marker1").LocalPosition().x, -TestGame::Find("Marker3").LocalPosition().x);
     EXPECT_FALSE(TestGame::IsShown("Marker4"));
 
@@ -119,7 +114,7 @@ TEST(Quests, TheFinishWindowOutlivesItsQuestAndWhatIsLeftOpenComesWithTheNextAre
     EXPECT_TRUE(Facade::State().MatchState.IsFinished);
 
     ASSERT_TRUE(game.RunUntil([] { return TestGame::IsShown("ClaimButton"); }, 5));
-    EXPECT_EQ(TextOf("Story"), "Won Hunt");
+    EXPECT_EQ(TestGame::TextOf("Story"), "Won Hunt");
     TapWhenShown(game, "ClaimButton");
     EXPECT_EQ(Gems(), 10);
     game.RunToMap();
@@ -160,7 +155,7 @@ TEST(Quests, MiningCountsTheNetGainAndCarriesTheSurplusOver) {
     TapWhenShown(game, "GoButton");
     InventoryManager::AddToItem("Gem", 50);
     InventoryManager::Withdraw("Coin", 3);
-    EXPECT_EQ(TextOf("Goal/Text"), "Resources\n-3/5<sprite name=\"coin\">");
+    EXPECT_EQ(TestGame::TextOf("Goal/Text"), "Resources\n-3/5<sprite name=\"coin\">");
 
     InventoryManager::AddToItem("Coin", 11);
     EXPECT_EQ(Running().GetCompletedMiniQuestCount(), 1) << "the surplus of 3 waits for the next change or start";

@@ -28,10 +28,6 @@ constexpr const char* OnGlacier = R"({"QuestsState": {"CompletedQuests": ["Quest
     "Quest05", "Quest06", "Quest07"],
     "CurrentQuest": {"Id": "Quest08", "MiningCount": 7, "WasShowTutorialWindow": true}}})";
 
-const std::string& TextOf(std::string_view tail) {
-    return TestGame::Find(tail).Get<Label>()->GetText();
-}
-
 /// For each cell in the holder, which of those views it shows.
 Texts ShownViews(const Object& holder, const Texts& views) {
     Texts shown;
@@ -109,8 +105,8 @@ TEST(Screens, TheScoreboardRanksByKillsAndTiesKeepTheirOrder) {
     DamageManager::UpdateKillsAndDeaths(CloneSide::Player, CloneSide::Enemy1);
     EXPECT_THAT(Ranking(), ElementsAre("1 Player 2", "2 Enemy2 1", "3 Enemy1 0", "4 Enemy3 0"));
 
-    EXPECT_EQ(TextOf("KillCount"), "2");
-    EXPECT_EQ(TextOf("DeathCount"), "1");
+    EXPECT_EQ(TestGame::TextOf("KillCount"), "2");
+    EXPECT_EQ(TestGame::TextOf("DeathCount"), "1");
     EXPECT_FALSE(game.IsShown("OreCount"));
 }
 
@@ -170,9 +166,9 @@ TEST(Screens, TheNicknameKeepsWhatIsTypedEvenNothing) {
 TEST(Screens, TheBoardCountsOreInAMiningQuest) {
     TestGame game({.save = OnGlacier});
     EXPECT_TRUE(game.IsShown("OreCount"));
-    EXPECT_EQ(TextOf("OreCount"), "7");
+    EXPECT_EQ(TestGame::TextOf("OreCount"), "7");
     InventoryManager::OnInventoryChanged().Raise("Ore", -9);
-    EXPECT_EQ(TextOf("OreCount"), "-2");
+    EXPECT_EQ(TestGame::TextOf("OreCount"), "-2");
 }
 
 TEST(Screens, TheSettingsActAtOnceAndAreKept) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/text/Label.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 #include "support/AnalyticsLog.h"
@@ -49,10 +48,10 @@ children:
         test::EventsSent(game, "Tutorial sequence completed"),
         ElementsAre(AllOf(HasSubstr("Outgrown"), HasSubstr("true")), AllOf(HasSubstr("Empty"), HasSubstr("false"))));
     game.Tap("GotIt");
-    EXPECT_EQ(TestGame::Find<Label>("Card/Words").GetText(), "Two");
+    EXPECT_EQ(TestGame::TextOf("Card/Words"), "Two");
 
     game.Relaunch();
-    EXPECT_EQ(TestGame::Find<Label>("Card/Words").GetText(), "One");
+    EXPECT_EQ(TestGame::TextOf("Card/Words"), "One");
     game.Tap("GotIt");
     game.Tap("GotIt");
     EXPECT_FALSE(TestGame::IsShown("GotIt"));

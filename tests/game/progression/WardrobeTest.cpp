@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/text/Label.h"
 #include "game/battle/damage/DamageManager.h"
 #include "game/battle/equipment/Armor.h"
 #include "game/battle/equipment/UpgradeController.h"
@@ -59,17 +58,6 @@ void Select(TestGame& game, std::string_view tab, int index) {
     TestGame::Find("Wanted").SetName("Cell");
 }
 
-void Watch(TestGame& game, std::string_view button) {
-    game.Tap(button);
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
-    game.Skip(2);
-}
-
-std::string TextOf(std::string_view tail) {
-    return TestGame::Find<Label>(tail).GetText();
-}
-
 void ExpectWorn(const std::string& skin, const std::string& pet, const std::string& base) {
     EXPECT_EQ(TestGame::Find("/Player").GetInChildren<Armor>()->Name(), skin + "(Clone)");
     if (pet.empty()) {
@@ -95,14 +83,14 @@ TEST(WardrobeTest, OnlyWhatIsOwnedIsPutOnAtClosing) {
     Select(game, "BasesTab", 3);
     EXPECT_TRUE(TestGame::IsShown("TipPoint/ToolTip(Clone)"));
     Tap(game, "Showcase/Next");
-    EXPECT_EQ(TextOf("ItemName"), "Royal Court");
+    EXPECT_EQ(TestGame::TextOf("ItemName"), "Royal Court");
     ExpectWorn("Recruit", "", "Classic");
     Close(game);
     ExpectWorn("Pirate", "Puppy", "Classic");
     EXPECT_FALSE(TestGame::IsShown("StageCamera"));
 
     Open(game);
-    EXPECT_EQ(TextOf("ItemName"), "Pirate");
+    EXPECT_EQ(TestGame::TextOf("ItemName"), "Pirate");
     Select(game, "PetsTab", 0);
     Close(game);
     ExpectWorn("Pirate", "", "Classic");
@@ -116,7 +104,9 @@ TEST(WardrobeTest, GemsBuyOneOfEachAndAVideoMakesUpTheRest) {
         Tap(game, "Shelf/Buy");
     }
     EXPECT_EQ(InventoryManager::GetItemCount("Gem"), 18);
-    Watch(game, "GemVideo");
+    game.WatchVideo("GemVideo");
+
+    game.Skip(2);
     Tap(game, "Shelf/Buy");
     EXPECT_EQ(InventoryManager::GetItemCount("Gem"), 1);
     EXPECT_FALSE(TestGame::IsShown("Shelf/Buy"));
@@ -130,16 +120,22 @@ TEST(WardrobeTest, TheLastVideoUnlocks) {
         "BaseSkinStates": {"States": {"Frost": {"Id": "Frost", "GetForRVCount": 7}}})"));
     Open(game);
     Select(game, "SkinsTab", 4);
-    Watch(game, "Shelf/Unlock");
-    EXPECT_EQ(TextOf("Shelf/Unlock/Label"), "1/2");
-    Watch(game, "Shelf/Unlock");
+    game.WatchVideo("Shelf/Unlock");
+
+    game.Skip(2);
+    EXPECT_EQ(TestGame::TextOf("Shelf/Unlock/Label"), "1/2");
+    game.WatchVideo("Shelf/Unlock");
+
+    game.Skip(2);
     EXPECT_FALSE(TestGame::IsShown("Shelf/Unlock"));
     Select(game, "PetsTab", 3);
-    Watch(game, "Shelf/Unlock");
+    game.WatchVideo("Shelf/Unlock");
+
+    game.Skip(2);
 
     // It has had more than enough already.
     Select(game, "BasesTab", 2);
-    EXPECT_EQ(TextOf("Shelf/Unlock/Label"), "3/3");
+    EXPECT_EQ(TestGame::TextOf("Shelf/Unlock/Label"), "3/3");
     Tap(game, "Shelf/Unlock");
     EXPECT_FALSE(TestGame::IsShown("Shelf/Unlock"));
     Close(game);
@@ -189,7 +185,7 @@ TEST(WardrobeTest, AnEmptyTabSelectsNothing) {
     Select(game, "SkinsTab", 2);
     Tap(game, "PetsTab");
     Tap(game, "Showcase/Next");
-    EXPECT_EQ(TextOf("ItemName"), "");
+    EXPECT_EQ(TestGame::TextOf("ItemName"), "");
     EXPECT_FALSE(TestGame::IsShown("Shelf/Buy"));
     Close(game);
     ExpectWorn("Recruit", "", "Classic");

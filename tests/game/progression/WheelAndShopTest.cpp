@@ -57,12 +57,6 @@ void OpenWheel(TestGame& game) {
     game.Step(2);
 }
 
-void WatchVideo(TestGame& game) {
-    game.Skip(6);
-    game.Tap("RewardedAd/Close");
-    game.Run(1);
-}
-
 TEST(FortuneWheel, StopsOnThePrizeThatItPaysAndFollowsTheDropSequence) {
     TestGame game;
     InventoryManager::AddToItem("Gem", 50);
@@ -125,8 +119,8 @@ TEST(FortuneWheel, AVideoGrantsExactlyOneSpin) {
     InventoryManager::Withdraw("Gem", Money()["Gem"]);
     OpenWheel(game);
     game.Run(1);
-    game.Tap("SpinForVideo");
-    WatchVideo(game);
+    game.WatchVideo("SpinForVideo");
+    game.Run(1);
     EXPECT_EQ(Money()["Gem"], Wheel().SpinCost().Count);
     EXPECT_TRUE(TestGame::IsShown("SpinButton"));
     EXPECT_FALSE(TestGame::IsShown("SpinForVideo"));
@@ -194,8 +188,8 @@ TEST(Shop, ChestOpensFreeThenOnceForAVideoThenAgainAfterItsCooldown) {
     EXPECT_FALSE(TestGame::IsShown("ShopButton/Mark"));
 
     game.Step(2);
-    game.Tap("OpenChestButton");
-    WatchVideo(game);
+    game.WatchVideo("OpenChestButton");
+    game.Run(1);
     EXPECT_EQ(Money()["Gem"], gems + 6);
 
     game.Relaunch(7000);
