@@ -54,8 +54,8 @@ std::string NameOf(E value) {
 
 /// An enumeration whose values combine: one for which `operator|` is defined.
 template <class E>
-concept FlagEnum = std::is_enum_v<E> && requires(E value) {
-    { value | value } -> std::same_as<E>;
+concept FlagEnum = std::is_enum_v<E> && requires(E left, E right) {
+    { left | right } -> std::same_as<E>;
 };
 
 /// Whether every bit of `flags` is set in `value`.

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
@@ -68,7 +69,8 @@ Picture Coverage(TTF_Font* font, char32_t character, const Metrics& metrics) {
     const IVec2 corner = glm::max(IVec2(metrics.left, TTF_FontAscent(font) - metrics.top), 0);
     const IVec2 size = glm::min(coverage.Size(), IVec2(line->w, line->h) - corner);
     for (int y = 0; y < size.y; ++y) {
-        const std::uint8_t* row = static_cast<const std::uint8_t*>(line->pixels) + (corner.y + y) * line->pitch;
+        const std::uint8_t* row =
+            static_cast<const std::uint8_t*>(line->pixels) + static_cast<std::ptrdiff_t>(corner.y + y) * line->pitch;
         for (int x = 0; x < size.x; ++x) coverage.At(x, y)[3] = row[corner.x + x];
     }
     return coverage;
