@@ -68,7 +68,7 @@ void UIFactory::Describe(Fields& fields) {
     fields.Add("_fakeAdsWindowsHolder", _fakeAdsWindowsHolder);
     fields.Add("_fakeInterstitialWindowPrefab", _fakeInterstitialWindowPrefab);
     fields.Add("_fakeRewardedVideoWindowPrefab", _fakeRewardedVideoWindowPrefab);
-    fields.Add("_RVButtonPrefab", _RVButtonPrefab);
+    fields.Add("_RVButtonPrefab", _rvButtonPrefab);
     fields.Add("_adsBuffButtonPrefab", _adsBuffButtonPrefab);
     fields.Add("_parentAdsBuffButton", _parentAdsBuffButton);
     fields.Add("_adsRewardButtonPrefab", _adsRewardButtonPrefab);
@@ -108,7 +108,7 @@ bool UIFactory::IsActiveOnlyWatchAdsPopup() const {
 }
 
 RVButton& UIFactory::CreateAdsButton(Object& followPoint, Ref<Object>& canvas) const {
-    canvas = _RVButtonPrefab.Instantiate();
+    canvas = _rvButtonPrefab.Instantiate();
     const Ref<RVButton> button = canvas->GetInChildren<RVButton>();
     button->Init(&followPoint);
     return *button;

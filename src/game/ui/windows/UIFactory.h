@@ -89,7 +89,7 @@ private:
     Ref<Object> _fakeAdsWindowsHolder;
     Template<FakeInterstitialUI> _fakeInterstitialWindowPrefab;
     Template<FakeRewardedVideoUI> _fakeRewardedVideoWindowPrefab;
-    Template<> _RVButtonPrefab;
+    Template<> _rvButtonPrefab;
     Template<RVButton> _adsBuffButtonPrefab;
     Ref<Object> _parentAdsBuffButton;
     Template<ProgressRVButton> _adsRewardButtonPrefab;
