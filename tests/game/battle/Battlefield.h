@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "game/battle/clones/Clone.h"
 #include "game/battle/clones/CloneFactory.h"
 #include "game/battle/equipment/Armor.h"
@@ -52,6 +53,13 @@ public:
 
     static std::shared_ptr<game::UnitAIData> Spawn(const Soldier& soldier) {
         return game::CloneFactory::CreateClone(*Recipe(soldier)).AIData();
+    }
+
+    /// The object that stands for the unit in the scene.
+    static engine::Object& BodyOf(const game::UnitData& unit) { return unit.PositionHolder().GetTransform(); }
+    /// The text over its head.
+    static const std::string& NamePlateOf(const game::UnitData& unit) {
+        return BodyOf(unit).Find("Name")->Get<engine::Label>()->GetText();
     }
 
     static const game::Units& Side(game::CloneSide side) { return game::CloneController::Instance().GetUnitList(side); }
