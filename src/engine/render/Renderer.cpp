@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/Screen.h"
@@ -34,7 +35,8 @@ void ListDrawables(const Camera& camera, DrawList& list) {
     std::ranges::stable_sort(seen, {}, &Seen::order);
 
     list.Clear();
-    for (const auto& [order, drawable] : seen) {
+    for (const Seen& each : seen) {
+        const Drawable* drawable = each.drawable;
         list.SetDepthTest(true);
         list.SetClip(std::nullopt);
         Guarded(drawable, [&] { drawable->Draw(viewpoint, list); });

@@ -1,5 +1,7 @@
 #include <charconv>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +61,8 @@ std::optional<Picture> Rasterise(const std::string& svg, int side) {
 
     Picture picture({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
-        const std::uint8_t* rgba = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const std::uint8_t* rgba =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x, rgba += 4) {
             const auto weigh = [&](int channel) { return static_cast<std::uint8_t>((channel * rgba[3] + 127) / 255); };
             picture.At(x, y) = {weigh(rgba[0]), weigh(rgba[1]), weigh(rgba[2]), rgba[3]};

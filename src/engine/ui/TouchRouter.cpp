@@ -16,7 +16,10 @@ TouchHandler* TouchRouter::HandlerOf(const Object* object) {
 
 void TouchRouter::Route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) return Begin(touch);
-    const auto [handler, origin] = _holds[touch.finger];
+    // Named rather than bound, so that every compiler lets the call below capture them.
+    const Hold hold = _holds[touch.finger];
+    const Ref<TouchHandler>& handler = hold.handler;
+    const Vec2 origin = hold.origin;
     if (touch.phase != TouchPhase::Moved) _holds.erase(touch.finger);
     if (!handler || handler->_finger != touch.finger) return;
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/ListPainter.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Calls.h"
 
