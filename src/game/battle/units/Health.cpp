@@ -9,7 +9,7 @@
 namespace game {
 
 void Health::Init(std::optional<game::HealthBarHolder> healthBarHolder) {
-    _healthBarHolder = std::move(healthBarHolder);
+    _healthBarHolder = healthBarHolder;
     UpdateHealthBar();
 }
 

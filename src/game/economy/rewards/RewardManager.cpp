@@ -3,8 +3,8 @@
 namespace game {
 
 void RewardManager::TryGiveReward(const Reward& reward, const RewardContext& context) {
-    // A listener to what it gives may make its holder let go of it.
-    const Reward held = reward;
+    // A listener to what it gives may make its holder let go of it: the copy keeps it alive.
+    const Reward held = reward;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!held) return;
     held->InitContext(context);
     held->GiveReward();
