@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/content/Content.h"
 #include "game/base/clones/CloneBuildingAssets.h"
 #include "game/battle/clones/Clone.h"
