@@ -91,7 +91,8 @@ void Voice::AddTo(std::span<Vec2> frames, int sampleRate, double beatSeconds) co
 void Voice::AddNote(std::span<Vec2> frames, int sampleRate, double frequency, double start, double held) const {
     // Harmonics above half the sample rate would fold back as other pitches.
     const auto harmonics =
-        std::span(_harmonics).first(std::min(_harmonics.size(), static_cast<std::size_t>(sampleRate / 2 / frequency)));
+        std::span(_harmonics)
+            .first(std::min(_harmonics.size(), static_cast<std::size_t>(sampleRate / 2.0 / frequency)));
     const Vec2 gain = _volume * glm::sqrt(Vec2(Clamp01((1 - _pan) / 2), Clamp01((1 + _pan) / 2)));
     const std::complex<double> turn = std::polar(1.0, 2 * std::numbers::pi * frequency / sampleRate);
     const long first = std::lround(start * sampleRate);

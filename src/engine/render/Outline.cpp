@@ -73,7 +73,7 @@ Outline Stretched(Outline outline) {
     return outline;
 }
 
-Outline Curved(Outline outline, bool closed) {
+Outline Curved(const Outline& outline, bool closed) {
     return CutCorners(CutCorners(outline, closed), closed);
 }
 

@@ -23,7 +23,7 @@ Outline ClosedOnAxis(Outline profile);
 Outline Stretched(Outline outline);
 
 /// With curves in place of its corners. A point given twice stays a corner, as do the ends of an open line.
-Outline Curved(Outline outline, bool closed);
+Outline Curved(const Outline& outline, bool closed);
 
 /// Anticlockwise, and without repeated points.
 Outline Tidied(Outline outline);
