@@ -11,7 +11,7 @@ void ReturnToFloorController::Describe(Fields& fields) {
     fields.Add("FloorYCoord", FloorYCoord);
 }
 
-void ReturnToFloorController::Init(Player& player, std::optional<Vec3> returnToFloorPoint) {
+void ReturnToFloorController::Init(Player& player, const std::optional<Vec3>& returnToFloorPoint) {
     _player = player;
     _returnToFloorPoint = returnToFloorPoint.value_or(Position());
 }

@@ -15,7 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Without a point, the player returns to where this is now.
-    void Init(Player& player, std::optional<Vec3> returnToFloorPoint);
+    void Init(Player& player, const std::optional<Vec3>& returnToFloorPoint);
 
     float FloorYCoord = 0;  ///< Below this height the player has fallen.
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "game/progression/battle_pass/BattlePassRewardCell.h"

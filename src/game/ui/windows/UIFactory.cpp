@@ -166,7 +166,7 @@ BattlePassEndSeasonWindow* UIFactory::CreateBattlePassEndSeasonWindow(BattlePass
     return window;
 }
 
-FinishMatchUI* UIFactory::CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
+FinishMatchUI* UIFactory::CreateFinishMatchUI(const std::shared_ptr<IQuestView>& questView,
                                               Ref<IChangeSortingOrder> changeSortingOrder,
                                               Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
     if (ShowsBattlePassPoints()) {
@@ -177,7 +177,7 @@ FinishMatchUI* UIFactory::CreateFinishMatchUI(std::shared_ptr<IQuestView> questV
                        miniQuestsProgressUI);
 }
 
-MiniQuestRewardWindowUI* UIFactory::CreateMiniQuestRewardWindowUI(std::shared_ptr<IQuestView> questView,
+MiniQuestRewardWindowUI* UIFactory::CreateMiniQuestRewardWindowUI(const std::shared_ptr<IQuestView>& questView,
                                                                   Ref<IChangeSortingOrder> changeSortingOrder,
                                                                   Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
     if (ShowsBattlePassPoints()) {

@@ -63,10 +63,10 @@ public:
     ShopUI* TryCreateShopWindow();
     BattlePassEndSeasonWindow* CreateBattlePassEndSeasonWindow(BattlePassSeason& season);
     /// These two show the points as well, while the battle pass can still gain levels.
-    FinishMatchUI* CreateFinishMatchUI(std::shared_ptr<IQuestView> questView,
+    FinishMatchUI* CreateFinishMatchUI(const std::shared_ptr<IQuestView>& questView,
                                        Ref<IChangeSortingOrder> changeSortingOrder,
                                        Ref<MiniQuestsProgressUI> miniQuestsProgressUI);
-    MiniQuestRewardWindowUI* CreateMiniQuestRewardWindowUI(std::shared_ptr<IQuestView> questView,
+    MiniQuestRewardWindowUI* CreateMiniQuestRewardWindowUI(const std::shared_ptr<IQuestView>& questView,
                                                            Ref<IChangeSortingOrder> changeSortingOrder,
                                                            Ref<MiniQuestsProgressUI> miniQuestsProgressUI);
     MiningQuestTutorialWindow* CreateMiningQuestTutorialWindow();
