@@ -1,5 +1,6 @@
 #include "engine/render/Screenshot.h"
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 
@@ -22,7 +23,8 @@ void Screenshot::Save(const std::filesystem::path& file) const {
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
     if (!surface) fail();
     for (int row = 0; row < size.y; ++row) {
-        auto* out = static_cast<std::uint8_t*>(surface->pixels) + (size.y - 1 - row) * surface->pitch;
+        auto* out = static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(size.y - 1 - row) * surface->pitch;
         for (int column = 0; column < size.x; ++column) out = std::copy_n(pixels[row * size.x + column].data(), 3, out);
     }
 
