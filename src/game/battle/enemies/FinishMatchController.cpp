@@ -10,7 +10,7 @@ namespace game {
 
 REGISTER_KIND(FinishMatchController);
 
-void FinishMatchController::StartFinishMatch(std::shared_ptr<IQuestView> questView,
+void FinishMatchController::StartFinishMatch(const std::shared_ptr<IQuestView>& questView,
                                              Ref<IChangeSortingOrder> changeSortingOrder,
                                              Ref<MiniQuestsProgressUI> miniQuestsProgressUI) {
     Facade::State().MatchState.IsFinished = true;

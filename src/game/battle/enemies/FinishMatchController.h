@@ -14,7 +14,7 @@ class FinishMatchController : public Singleton<FinishMatchController> {
 public:
     /// The match is over at once, so the next map load starts a new one. Its window opens a little later, paused or
     /// not.
-    void StartFinishMatch(std::shared_ptr<IQuestView> questView, Ref<IChangeSortingOrder> changeSortingOrder,
+    void StartFinishMatch(const std::shared_ptr<IQuestView>& questView, Ref<IChangeSortingOrder> changeSortingOrder,
                           Ref<MiniQuestsProgressUI> miniQuestsProgressUI);
 };
 
