@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
