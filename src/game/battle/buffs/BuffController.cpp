@@ -60,7 +60,8 @@ void BuffController::AddBuff(const BuffAsset& asset) {
     AddBuff(CloneFactory::CreateBuff(asset, state));
 }
 
-void BuffController::AddBuff(std::shared_ptr<Buff> buff) {
+// Its own copy keeps the buff alive should `Activate` take it off the list again.
+void BuffController::AddBuff(std::shared_ptr<Buff> buff) {  // NOLINT(performance-unnecessary-value-param)
     if (!CheckNotActive(buff->BuffAsset())) return;
     _buffs.push_back(buff);
     buff->Activate();

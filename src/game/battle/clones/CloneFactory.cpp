@@ -261,7 +261,7 @@ std::shared_ptr<SpawnCloneByTriggerData> CloneFactory::CreateSpawnCloneByTrigger
     recipe->ForceBaseDamages = std::move(forceBaseDamages);
     recipe->DefaultSpawnTime = defaultSpawnTime;
     recipe->FirstSpawnTime = firstSpawnTime;
-    recipe->NewScale = newScale;
+    recipe->NewScale = std::move(newScale);
     return recipe;
 }
 
