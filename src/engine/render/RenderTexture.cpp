@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/Fields.h"
 
 namespace engine {

@@ -37,7 +37,7 @@ void TextureCopy::Bind() {
     if (_version != _source.Version()) Upload(_source.ChangedSince(std::exchange(_version, _source.Version())));
 }
 
-void TextureCopy::Upload(Texture::Area area) {
+void TextureCopy::Upload(const Texture::Area& area) {
     const IVec2 size = area.max - area.min;
     if (size.x == 0 || size.y == 0) return;
     const int width = _source.Size().x;

@@ -17,7 +17,7 @@ public:
     GLuint Name() const { return _name; }
 
 private:
-    void Upload(Texture::Area area);
+    void Upload(const Texture::Area& area);
 
     const Texture& _source;
     TextureName _name;
