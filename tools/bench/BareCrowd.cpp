@@ -3,6 +3,8 @@
 #include <chrono>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "bench/Melee.h"
 #include "engine/content/Codec.h"
 #include "engine/content/Fields.h"

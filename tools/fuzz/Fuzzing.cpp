@@ -47,7 +47,7 @@ public:
 
 std::filesystem::path Fresh(std::string_view name) {
     static const Top top;
-    const std::filesystem::path path = top.path / name;
+    std::filesystem::path path = top.path / name;
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path;
