@@ -1,5 +1,7 @@
 #include "game/ui/windows/InterstitialAdsTimerUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 
