@@ -84,7 +84,7 @@ void Image::KeepSweptPart(FlatMesh& mesh, Vec2 centre, const Paint& paint) const
 }
 
 Rect Image::PictureRect() const {
-    const Rect rect = Rectangle().LocalRect();
+    Rect rect = Rectangle().LocalRect();
     if (!_sprite || !_keepAspect || _slice.Total() != Vec2()) return rect;
     const Vec2 room = rect.Size() / _sprite->Size();
     const Vec2 half = _sprite->Size() * std::min(room.x, room.y) * 0.5f;
