@@ -70,7 +70,7 @@ void Player::Init() {
 }
 
 std::shared_ptr<Health> Player::CreateHealth() {
-    const auto health = std::make_shared<Health>();
+    auto health = std::make_shared<Health>();
     Listen(health->OnDie, [this](const Target&) { OnDie(); });
     HealthBar& bar = CloneFactory::CreateHealthBar(_healthBarPoint.Get(), _healthCanvas);
     health->Init(HealthBarHolder(bar, /*isCloneHealthBar=*/false, /*isBossHealthBar=*/false, *health, *health));
