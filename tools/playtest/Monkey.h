@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
+namespace playtest {
+
+class Phone;
+
+/// Does to the phone what a careless hand and a restless owner might: taps, holds and drags anywhere, two fingers at
+/// once, the joystick this way and that, focus lost and regained, the game sent to the background for a while, the
+/// wall clock moved by up to a year either way, ads that fill, fail to load or fail to show, and ads closed early or
+/// watched out. The same seed and frame give the same doings.
+class Monkey {
+public:
+    /// Seeded by the launch's seed and the frame in which it starts, so that two runs in one script differ.
+    explicit Monkey(Phone& phone);
+
+    /// Ends with every finger up, the game in focus and in front, and ads filling again.
+    void PlayFor(double seconds);
+
+private:
+    void Act();
+
+    void TapAButton();
+    void TapAnywhere();
+    void DragAnywhere();
+    void Steer();
+    void TwoFingers();
+    void LoseFocus();
+    void Minimise();
+    void MoveClock();
+    void ChangeAds();
+    void Type();
+    void AnswerAd();
+    void Idle();
+
+    engine::Vec2 AnyPoint();
+    double Between(double low, double high);
+    bool Chance(double probability);
+
+    Phone& _phone;
+    engine::RandomStream _random;
+};
+
+}  // namespace playtest
