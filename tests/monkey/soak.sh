@@ -22,15 +22,15 @@ done
 playtest=$1 save=$2 seed=$3 seconds=$4
 here=$(dirname "$0")
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
 
 if [[ $save != new ]]; then
     state=$(sed 's/["\\]/\\&/g' "$here/../play/saves/$save.json" | tr -d '\n')
     printf '{"game_state_save": "%s"}' "$state" >"$data/store.json"
 fi
 
+# A failed run leaves its data folder, with the store and each launch's output and log.
 fail() {
-    echo "seed $seed, save $save: $*" >&2
+    echo "seed $seed, save $save: $*; see $data" >&2
     exit 1
 }
 
@@ -66,4 +66,5 @@ progress=$(grep -cE '^ *[0-9.]+ s  (purchase|mini-quest|quest) ' "$first" || tru
 printf '%s\n' "$check_moves" | run "$second"
 moved "$second" || fail "the player did not move after a relaunch"
 
+rm -rf "$data"
 echo "seed $seed, save $save, $seconds s: then $progress purchases, mini-quests and quests in $patience s"
