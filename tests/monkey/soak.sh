@@ -66,5 +66,7 @@ progress=$(grep -cE '^ *[0-9.]+ s  (purchase|mini-quest|quest) ' "$first" || tru
 printf '%s\n' "$check_moves" | run "$second"
 moved "$second" || fail "the player did not move after a relaunch"
 
-rm -rf "$data"
 echo "seed $seed, save $save, $seconds s: then $progress purchases, mini-quests and quests in $patience s"
+# Warnings are no failure, but worth a look.
+cat "$data"/*.log | sed -n 's/^warning: //p' | sort | uniq -c
+rm -rf "$data"

@@ -90,8 +90,7 @@ void Monkey::Act() {
 void Monkey::TapAButton() {
     const std::vector<engine::Button*> buttons = TappableButtons();
     if (buttons.empty()) return TapAnywhere();
-    const engine::Button& button =
-        *buttons[static_cast<std::size_t>(_random.Range(0, static_cast<int>(buttons.size())))];
+    const engine::Button& button = *buttons[Index(buttons.size())];
     _phone.Tap(engine::Ui::ScreenCentre(button.Owner()));
     _phone.Wait(Between(0, 1));
 }
@@ -162,15 +161,14 @@ void Monkey::Minimise() {
 
 void Monkey::MoveClock() {
     const std::array jumps{Between(1, 3600), Between(3600, 3 * Day), Year};
-    const double jump = jumps[static_cast<std::size_t>(_random.Range(0, static_cast<int>(jumps.size())))];
+    const double jump = jumps[Index(jumps.size())];
     engine::Time::SetUnixNow(engine::Time::UnixNow() + (Chance(0.5) ? jump : -jump));
     _phone.Wait(Between(0, 1));
 }
 
 void Monkey::ChangeAds() {
     using enum services::AdMode;
-    if (services::LocalAdMediation* ads = Ads())
-        ads->SetMode(std::array{Fill, Fill, NoFill, FailToShow}[_random.Range(0, 4)]);
+    if (services::LocalAdMediation* ads = Ads()) ads->SetMode(std::array{Fill, Fill, NoFill, FailToShow}[Index(4)]);
     _phone.Step();
 }
 
@@ -183,7 +181,7 @@ void Monkey::Type() {
                                       "🙂🙂",
                                       "\"quoted\" & <b>bold</b>",
                                       "averyveryveryveryveryveryveryverylongname"};
-    engine::Input::Post(engine::TypedText{Texts[static_cast<std::size_t>(_random.Range(0, Texts.size()))]});
+    engine::Input::Post(engine::TypedText{Texts[Index(Texts.size())]});
     _phone.Step();
     if (Chance(0.3)) engine::Input::Post(engine::EditKey::Backspace);
     if (Chance(0.3)) engine::Input::Post(engine::EditKey::Enter);
@@ -216,6 +214,10 @@ Vec2 Monkey::AnyPoint() {
 
 double Monkey::Between(double low, double high) {
     return low + (high - low) * _random.Value();
+}
+
+std::size_t Monkey::Index(std::size_t count) {
+    return static_cast<std::size_t>(_random.Range(0, static_cast<int>(count)));
 }
 
 bool Monkey::Chance(double probability) {

@@ -39,6 +39,8 @@ private:
 
     engine::Vec2 AnyPoint();
     double Between(double low, double high);
+    /// One of that many, from 0.
+    std::size_t Index(std::size_t count);
     bool Chance(double probability);
 
     Phone& _phone;
