@@ -74,10 +74,11 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr std::array Doings{
-        Doing{30, &Monkey::TapAButton}, Doing{12, &Monkey::TapAnywhere}, Doing{12, &Monkey::DragAnywhere},
-        Doing{14, &Monkey::Steer},      Doing{3, &Monkey::TwoFingers},   Doing{4, &Monkey::LoseFocus},
-        Doing{3, &Monkey::Minimise},    Doing{3, &Monkey::MoveClock},    Doing{4, &Monkey::ChangeAds},
-        Doing{2, &Monkey::Type},        Doing{13, &Monkey::Idle},
+        Doing{24, &Monkey::TapAButton},  Doing{4, &Monkey::TapRepeatedly}, Doing{3, &Monkey::TapTwoButtons},
+        Doing{12, &Monkey::TapAnywhere}, Doing{12, &Monkey::DragAnywhere}, Doing{14, &Monkey::Steer},
+        Doing{3, &Monkey::TwoFingers},   Doing{4, &Monkey::LoseFocus},     Doing{3, &Monkey::Minimise},
+        Doing{3, &Monkey::MoveClock},    Doing{4, &Monkey::ChangeAds},     Doing{2, &Monkey::Type},
+        Doing{13, &Monkey::Idle},
     };
     int total = 0;
     for (const Doing& doing : Doings) total += doing.weight;
@@ -92,6 +93,28 @@ void Monkey::TapAButton() {
     if (buttons.empty()) return TapAnywhere();
     const engine::Button& button = *buttons[Index(buttons.size())];
     _phone.Tap(engine::Ui::ScreenCentre(button.Owner()));
+    _phone.Wait(Between(0, 1));
+}
+
+void Monkey::TapRepeatedly() {
+    const std::vector<engine::Button*> buttons = TappableButtons();
+    if (buttons.empty()) return TapAnywhere();
+    // In consecutive frames, as an impatient thumb does, whatever the first tap opened or closed.
+    const Vec2 point = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
+    for (int tap = _random.Range(2, 5); tap > 0; --tap) _phone.Tap(point);
+    _phone.Wait(Between(0, 1));
+}
+
+void Monkey::TapTwoButtons() {
+    const std::vector<engine::Button*> buttons = TappableButtons();
+    if (buttons.size() < 2) return TapAButton();
+    // Two fingers on two buttons, down and up in the same frames.
+    const Vec2 first = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
+    const Vec2 second = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
+    engine::Input::Post(engine::Touch{.finger = OtherFinger, .phase = TouchPhase::Began, .position = second});
+    _phone.Touch(TouchPhase::Began, first);
+    engine::Input::Post(engine::Touch{.finger = OtherFinger, .phase = TouchPhase::Ended, .position = second});
+    _phone.Touch(TouchPhase::Ended, first);
     _phone.Wait(Between(0, 1));
 }
 
