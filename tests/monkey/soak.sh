@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# soak.sh [--patience SECONDS] [--size WxH] PLAYTEST SAVE SEED SECONDS
+# soak.sh [--patience SECONDS] [--size WxH] [--spells N] PLAYTEST SAVE SEED SECONDS
 #
 # Lets the monkey loose on the game for SECONDS of game time, from the stored game tests/play/saves/SAVE.json (or a new
 # one for "new"), and then sees that the game came through whole: with the windows answered, the player still moves,
 # and the bot still makes progress (a purchase, a mini-quest or a quest) within the patience (600 s by default). Then
 # it relaunches over the same store and sees the player move again. A crash, a logged error or a failed command fails
-# it, and so does a leak under the sanitizers. The monkey runs at the size given, the checks at the usual one.
-# Prints one line: the seed, the save, the seconds, and what the bot did after.
+# it, and so does a leak under the sanitizers. The monkey runs at the size given, the checks at the usual one. With
+# spells, its time comes in that many parts, each after two minutes of the bot's play, so that it strikes in the middle
+# of fights, mines and bosses too.
+# Prints one line: the seed, the save, the seconds, and what the bot did after; then any warnings logged.
 set -euo pipefail
 
 patience=600
 size=()
+spells=1
 while [[ $1 == --* ]]; do
     case $1 in
         --patience) patience=$2 ;;
         --size) size=(--size "$2") ;;
+        --spells) spells=$2 ;;
         *) echo "soak.sh: unknown option $1" >&2 && exit 2 ;;
     esac
     shift 2
@@ -52,15 +56,22 @@ run() {
     fi
 }
 
+monkey=$(if ((spells == 1)); then
+    echo "monkey $seconds"
+else
+    for ((spell = 0; spell < spells; ++spell)); do printf 'autoplay 120\nmonkey %s\n' $((seconds / spells)); done
+fi)
+
 first=$data/first.out second=$data/second.out
 if ((${#size[@]})); then
-    printf 'monkey %s\n' "$seconds" | run "$data/small.out" "${size[@]}"
+    printf '%s\n' "$monkey" | run "$data/small.out" "${size[@]}"
     printf 'monkey 1\n%s\nautoplay %s\n' "$check_moves" "$patience" | run "$first"
 else
-    printf 'monkey %s\n%s\nautoplay %s\n' "$seconds" "$check_moves" "$patience" | run "$first"
+    printf '%s\n%s\nautoplay %s\n' "$monkey" "$check_moves" "$patience" | run "$first"
 fi
 moved "$first" || fail "the player did not move after the monkey"
-progress=$(grep -cE '^ *[0-9.]+ s  (purchase|mini-quest|quest) ' "$first" || true)
+# What the bot did once the monkey was done, which is when the player's position was first printed.
+progress=$(awk '/^\/Player \(/ { after = 1 } after && /^ *[0-9.]+ s  (purchase|mini-quest|quest) / { ++n } END { print n + 0 }' "$first")
 ((progress > 0)) || fail "the bot made no progress in $patience s after the monkey"
 
 printf '%s\n' "$check_moves" | run "$second"
