@@ -8,8 +8,8 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/text/InputField.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/TouchHandler.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Phone.h"
 #include "playtest/SceneView.h"
@@ -43,10 +43,10 @@ bool IsAdShown() {
     return false;
 }
 
-/// Buttons that a touch at their centre would reach.
-std::vector<engine::Button*> TappableButtons() {
-    std::vector<engine::Button*> buttons = engine::World::Current().FindAll<engine::Button>();
-    std::erase_if(buttons, [](engine::Button* button) {
+/// Buttons, fields, lists and joysticks that a touch at their centre would reach.
+std::vector<engine::TouchHandler*> TappableButtons() {
+    std::vector<engine::TouchHandler*> buttons = engine::World::Current().FindAll<engine::TouchHandler>();
+    std::erase_if(buttons, [](engine::TouchHandler* button) {
         return engine::Ui::TouchTarget(engine::Ui::ScreenCentre(button->Owner())) != &button->Owner();
     });
     return buttons;
@@ -69,6 +69,7 @@ void Monkey::PlayFor(double seconds) {
 
 void Monkey::Act() {
     if (IsAdShown() && Chance(0.5)) return AnswerAd();
+    if (engine::InputField::Focused() && Chance(0.5)) return Type();
     struct Doing {
         int weight;
         void (Monkey::*act)();
@@ -77,8 +78,7 @@ void Monkey::Act() {
         Doing{24, &Monkey::TapAButton},  Doing{4, &Monkey::TapRepeatedly}, Doing{3, &Monkey::TapTwoButtons},
         Doing{12, &Monkey::TapAnywhere}, Doing{12, &Monkey::DragAnywhere}, Doing{14, &Monkey::Steer},
         Doing{3, &Monkey::TwoFingers},   Doing{4, &Monkey::LoseFocus},     Doing{3, &Monkey::Minimise},
-        Doing{3, &Monkey::MoveClock},    Doing{4, &Monkey::ChangeAds},     Doing{2, &Monkey::Type},
-        Doing{13, &Monkey::Idle},
+        Doing{3, &Monkey::MoveClock},    Doing{4, &Monkey::ChangeAds},     Doing{13, &Monkey::Idle},
     };
     int total = 0;
     for (const Doing& doing : Doings) total += doing.weight;
@@ -89,15 +89,15 @@ void Monkey::Act() {
 }
 
 void Monkey::TapAButton() {
-    const std::vector<engine::Button*> buttons = TappableButtons();
+    const std::vector<engine::TouchHandler*> buttons = TappableButtons();
     if (buttons.empty()) return TapAnywhere();
-    const engine::Button& button = *buttons[Index(buttons.size())];
+    const engine::TouchHandler& button = *buttons[Index(buttons.size())];
     _phone.Tap(engine::Ui::ScreenCentre(button.Owner()));
     _phone.Wait(Between(0, 1));
 }
 
 void Monkey::TapRepeatedly() {
-    const std::vector<engine::Button*> buttons = TappableButtons();
+    const std::vector<engine::TouchHandler*> buttons = TappableButtons();
     if (buttons.empty()) return TapAnywhere();
     // In consecutive frames, as an impatient thumb does, whatever the first tap opened or closed.
     const Vec2 point = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
@@ -106,7 +106,7 @@ void Monkey::TapRepeatedly() {
 }
 
 void Monkey::TapTwoButtons() {
-    const std::vector<engine::Button*> buttons = TappableButtons();
+    const std::vector<engine::TouchHandler*> buttons = TappableButtons();
     if (buttons.size() < 2) return TapAButton();
     // Two fingers on two buttons, down and up in the same frames.
     const Vec2 first = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
@@ -196,7 +196,6 @@ void Monkey::ChangeAds() {
 }
 
 void Monkey::Type() {
-    if (!engine::InputField::Focused()) return TapAnywhere();
     static constexpr std::array Texts{"a",
                                       "Monkey",
                                       "   ",

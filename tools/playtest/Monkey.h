@@ -9,11 +9,11 @@ namespace playtest {
 
 class Phone;
 
-/// Does to the phone what a careless hand and a restless owner might: taps on buttons, once, several times over or two
-/// at once, taps, holds and drags anywhere, with a second finger down meanwhile, the joystick this way and that, focus
-/// lost and regained, the game sent to the background for a while, the wall clock moved by up to a year either way, ads
-/// that fill, fail to load or fail to show, and ads closed early or watched out. The same seed and frame give the same
-/// doings.
+/// Does to the phone what a careless hand and a restless owner might: taps on buttons, fields and lists, once, several
+/// times over or two at once, typing into a field that has the focus, taps, holds and drags anywhere, with a second
+/// finger down meanwhile, the joystick this way and that, focus lost and regained, the game sent to the background for
+/// a while, the wall clock moved by up to a year either way, ads that fill, fail to load or fail to show, and ads
+/// closed early or watched out. The same seed and frame give the same doings.
 class Monkey {
 public:
     /// Seeded by the launch's seed and the frame in which it starts, so that two runs in one script differ.
