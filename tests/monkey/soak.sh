@@ -65,7 +65,7 @@ fi)
 first=$data/first.out second=$data/second.out
 if ((${#size[@]})); then
     printf '%s\n' "$monkey" | run "$data/small.out" "${size[@]}"
-    printf 'monkey 1\n%s\nautoplay %s\n' "$check_moves" "$patience" | run "$first"
+    printf '%s\nautoplay %s\n' "$check_moves" "$patience" | run "$first"
 else
     printf '%s\n%s\nautoplay %s\n' "$monkey" "$check_moves" "$patience" | run "$first"
 fi
