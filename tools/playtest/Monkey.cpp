@@ -29,7 +29,7 @@ constexpr double Year = 365 * Day;
 /// A second finger, besides the one that taps and drags.
 constexpr int OtherFinger = 1;
 
-/// What full-screen ads show, and the button that closes each.
+/// The roots of what full-screen ads show; each has a `Close` button.
 constexpr std::array AdScreens{"/RewardedAd", "/InterstitialAd"};
 
 services::LocalAdMediation* Ads() {
@@ -44,12 +44,12 @@ bool IsAdShown() {
 }
 
 /// Buttons, fields, lists and joysticks that a touch at their centre would reach.
-std::vector<engine::TouchHandler*> TappableButtons() {
-    std::vector<engine::TouchHandler*> buttons = engine::World::Current().FindAll<engine::TouchHandler>();
-    std::erase_if(buttons, [](engine::TouchHandler* button) {
-        return engine::Ui::TouchTarget(engine::Ui::ScreenCentre(button->Owner())) != &button->Owner();
+std::vector<engine::TouchHandler*> Tappables() {
+    std::vector<engine::TouchHandler*> found = engine::World::Current().FindAll<engine::TouchHandler>();
+    std::erase_if(found, [](engine::TouchHandler* handler) {
+        return engine::Ui::TouchTarget(engine::Ui::ScreenCentre(handler->Owner())) != &handler->Owner();
     });
-    return buttons;
+    return found;
 }
 
 }  // namespace
@@ -89,28 +89,28 @@ void Monkey::Act() {
 }
 
 void Monkey::TapAButton() {
-    const std::vector<engine::TouchHandler*> buttons = TappableButtons();
-    if (buttons.empty()) return TapAnywhere();
-    const engine::TouchHandler& button = *buttons[Index(buttons.size())];
-    _phone.Tap(engine::Ui::ScreenCentre(button.Owner()));
+    const std::vector<engine::TouchHandler*> targets = Tappables();
+    if (targets.empty()) return TapAnywhere();
+    const engine::TouchHandler& target = *targets[Index(targets.size())];
+    _phone.Tap(engine::Ui::ScreenCentre(target.Owner()));
     _phone.Wait(Between(0, 1));
 }
 
 void Monkey::TapRepeatedly() {
-    const std::vector<engine::TouchHandler*> buttons = TappableButtons();
-    if (buttons.empty()) return TapAnywhere();
+    const std::vector<engine::TouchHandler*> targets = Tappables();
+    if (targets.empty()) return TapAnywhere();
     // In consecutive frames, as an impatient thumb does, whatever the first tap opened or closed.
-    const Vec2 point = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
+    const Vec2 point = engine::Ui::ScreenCentre(targets[Index(targets.size())]->Owner());
     for (int tap = _random.Range(2, 5); tap > 0; --tap) _phone.Tap(point);
     _phone.Wait(Between(0, 1));
 }
 
 void Monkey::TapTwoButtons() {
-    const std::vector<engine::TouchHandler*> buttons = TappableButtons();
-    if (buttons.size() < 2) return TapAButton();
-    // Two fingers on two buttons, down and up in the same frames.
-    const Vec2 first = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
-    const Vec2 second = engine::Ui::ScreenCentre(buttons[Index(buttons.size())]->Owner());
+    const std::vector<engine::TouchHandler*> targets = Tappables();
+    if (targets.size() < 2) return TapAButton();
+    // Two fingers on two of them, down and up in the same frames.
+    const Vec2 first = engine::Ui::ScreenCentre(targets[Index(targets.size())]->Owner());
+    const Vec2 second = engine::Ui::ScreenCentre(targets[Index(targets.size())]->Owner());
     engine::Input::Post(engine::Touch{.finger = OtherFinger, .phase = TouchPhase::Began, .position = second});
     _phone.Touch(TouchPhase::Began, first);
     engine::Input::Post(engine::Touch{.finger = OtherFinger, .phase = TouchPhase::Ended, .position = second});
