@@ -51,6 +51,17 @@ eventually shows 210 390 0000ff
 xdotool mouseup 1
 eventually shows 210 390 00ff00
 
+# Minimised, as a window manager marks it, the game runs no frame; restored, it goes on with what came meanwhile.
+window=$(xdotool search --pid $running | head -n 1)
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+xdotool mousemove 100 500 mousedown 1
+sleep 1
+shows 100 500 0000ff && fail "a minimised game went on running frames"
+xprop -id "$window" -remove _NET_WM_STATE
+eventually shows 100 500 0000ff
+xdotool mouseup 1
+eventually shows 100 500 00ff00
+
 "${game[@]}" 2>"$scratch/second" && fail "a second copy ran"
 grep -q "already running" "$scratch/second" || fail "a second copy was not told why: $(<"$scratch/second")"
 
@@ -62,6 +73,13 @@ running=$!
 eventually shows 180 320 ff0000
 kill -INT $running
 wait $running || fail "interrupted, the game ended with status $?"
+
+# A window of a single pixel lays out and draws as any other.
+"$1" --size 1x1 --data-dir "$scratch/data" --content "$(dirname "$0")/../fixtures/window" &
+running=$!
+sleep 2
+kill -TERM $running
+wait $running || fail "in a window of one pixel, the game ended with status $?"
 
 mkdir "$scratch/faulty"
 echo 'ProjectSettings: { firstScene: Nowhere }' >"$scratch/faulty/Project.yaml"

@@ -13,6 +13,7 @@
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
 #include "playtest/Arguments.h"
+#include "playtest/Monkey.h"
 #include "playtest/Phone.h"
 #include "playtest/SceneView.h"
 #include "playtest/Steering.h"
@@ -123,6 +124,10 @@ Command Autoplay(Arguments& arguments) {
     return [=](Phone& phone) { Bot(phone, watchesVideos).PlayUntilQuests(count); };
 }
 
+Command MonkeyAbout(Arguments& arguments) {
+    return [seconds = arguments.Seconds()](Phone& phone) { Monkey(phone).PlayFor(seconds); };
+}
+
 Command Focus(Arguments& arguments) {
     return [focused = arguments.Choice({"on", "off"}) == 0](Phone& phone) { phone.SetFocus(focused); };
 }
@@ -199,6 +204,7 @@ constexpr std::array Table{
     Entry{"timings", Timings},
     Entry{"kill", Kill},
     Entry{"gone PATH [SECONDS]", Gone},
+    Entry{"monkey SECONDS", MonkeyAbout},
 };
 
 }  // namespace

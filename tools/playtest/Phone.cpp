@@ -23,7 +23,8 @@ int Phone::FramesIn(double seconds) {
 }
 
 Phone::Phone(const app::LaunchOptions& options)
-    : _log([this](engine::LogLevel level, std::string_view line) {
+    : _seed(options.application.seed),
+      _log([this](engine::LogLevel level, std::string_view line) {
           if (level == engine::LogLevel::Error) _errorLogged = true;
           engine::Log::Print(level, line);
       }),
@@ -51,8 +52,8 @@ void Phone::Wait(double seconds) {
     for (int frame = FramesIn(seconds); frame > 0; --frame) Step();
 }
 
-void Phone::Touch(TouchPhase phase, Vec2 point) {
-    engine::Input::Post(engine::Touch{.phase = phase, .position = point});
+void Phone::Touch(TouchPhase phase, Vec2 point, int finger) {
+    engine::Input::Post(engine::Touch{.finger = finger, .phase = phase, .position = point});
     Step();
 }
 

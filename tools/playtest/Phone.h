@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,11 +35,16 @@ public:
     void Wait(double seconds);
 
     /// Each of these runs at least the frame in which the game learns of it.
-    void Touch(engine::TouchPhase phase, engine::Vec2 point);
+    void Touch(engine::TouchPhase phase, engine::Vec2 point, int finger = 0);
     void Tap(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
 
     void SetFocus(bool focused) { _launch.App().SetFocus(focused); }
+    /// Paused, as in the background, the game runs no frame until it is resumed.
+    void SetPaused(bool paused) { _launch.App().SetPaused(paused); }
+
+    /// The launch's random seed.
+    std::uint64_t Seed() const { return _seed; }
 
     /// Draws the frame, and tells what that took. A run that never draws needs no graphics driver.
     const engine::RenderStats& Draw();
@@ -61,6 +67,7 @@ private:
     app::LaunchOptions WithDataFolder(app::LaunchOptions options);
     app::ExitStatus Status() const { return _errorLogged ? app::Failure : app::Success; }
 
+    std::uint64_t _seed;
     bool _errorLogged = false;
     engine::LogSink _log;
     std::optional<TemporaryFolder> _temporaryData;
