@@ -16,6 +16,7 @@
 #include "game/battle/damage/DamageRule.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/units/HealthRegenLogic.h"
+#include "game/battle/units/UnitGrid.h"
 #include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
@@ -220,6 +221,19 @@ TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
     expectTheSame("after one went far away");
     units[5]->PositionHolder().SetPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));
     expectTheSame("after one was put nowhere");
+}
+
+// A searcher need not stand among the points: a turret or a drone may look from well outside them.
+TEST(UnitGridTest, ASearchFromFarOutsideIsOfferedEveryPoint) {
+    const std::array points{Vec3(0, 0, 0), Vec3(5, 0, 0), Vec3(0, 0, 5), Vec3(5, 0, 5)};
+    UnitGrid grid;
+    grid.Build(points);
+    for (const Vec3& from : {Vec3(1e12f, 0, 0), Vec3(-1e12f, 0, 2), Vec3(2, 0, 1e12f), Vec3(3, 7, -1e12f)}) {
+        float best = std::numeric_limits<float>::max();
+        std::vector<std::uint32_t> offered;
+        grid.Nearby(from, best, [&](std::uint32_t index) { offered.push_back(index); });
+        EXPECT_THAT(offered, testing::UnorderedElementsAre(0, 1, 2, 3)) << from.x << ", " << from.z;
+    }
 }
 
 TEST_F(UnitTest, ASlotTakesTheNextEnemyWhenItsOwnDiesOrLeavesAndLetsGoWithItsUnit) {

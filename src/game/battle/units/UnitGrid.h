@@ -48,8 +48,12 @@ private:
 template <class Offer>
 void UnitGrid::Nearby(Vec3 from, const float& best, Offer offer) const {
     if (_columns == 0) return;
-    const int column = std::clamp(static_cast<int>(std::floor((from.x - _origin.x) / _size)), 0, _columns - 1);
-    const int row = std::clamp(static_cast<int>(std::floor((from.z - _origin.y) / _size)), 0, _rows - 1);
+    // Clamped before it becomes an int, as a searcher far outside the cells is further off than any int counts.
+    const auto nearest = [&](float offset, int count) {
+        return static_cast<int>(std::clamp(std::floor(offset / _size), 0.0f, static_cast<float>(count - 1)));
+    };
+    const int column = nearest(from.x - _origin.x, _columns);
+    const int row = nearest(from.z - _origin.y, _rows);
     const int rings = std::max({column, _columns - 1 - column, row, _rows - 1 - row});
     const auto visit = [&](int x, int z) {
         if (x < 0 || x >= _columns || z < 0 || z >= _rows || Reach(from, x, z) > Widened(best)) return;
