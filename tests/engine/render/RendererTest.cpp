@@ -1,3 +1,8 @@
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/input/Screen.h"
@@ -181,6 +186,30 @@ TEST_F(Rendering, TheOverlayIsClippedAndFollowsItsTextures) {
     shot = Draw();
     EXPECT_THAT(shot.At({90, 10}), Looks(Blue));
     EXPECT_THAT(shot.At({90, 90}), Looks(Green));
+}
+
+TEST_F(Rendering, ATextureDrawnSmallShowsWhatWasLastWrittenOnIt) {
+    auto app = Scene("");
+    constexpr int Side = 256;
+    const auto fill = [](int width, std::array<std::uint8_t, 4> colour) {
+        std::vector<std::uint8_t> pixels;
+        for (int pixel = 0; pixel < width * Side; ++pixel) pixels.insert(pixels.end(), colour.begin(), colour.end());
+        return pixels;
+    };
+    // Square, and of sides not powers of two, whose smaller levels are made in two different ways.
+    std::deque<Texture> textures;
+    for (const int width : {Side, Side - 56}) {
+        Texture& texture = textures.emplace_back(IVec2(width, Side), Texture::Options{.mipmaps = true});
+        texture.Write({0, 0}, {width, Side}, fill(width, {255, 0, 0, 255}));
+        overlay.Clear();
+        overlay.AddRect({&texture}, Mat4(1), {{0, 0}, {16, 16}}, {});
+        EXPECT_THAT(Draw().At({13, 8}), Looks(Red)) << width;
+
+        texture.Write({width / 2, 0}, {width / 2, Side}, fill(width / 2, {0, 0, 255, 255}));
+        const Screenshot shot = Draw();
+        EXPECT_THAT(shot.At({2, 8}), Looks(Red)) << width;
+        EXPECT_THAT(shot.At({13, 8}), Looks(Blue)) << width;
+    }
 }
 
 TEST_F(Rendering, ARenderTextureShowsItsCameraUprightOverWhatIsBehind) {
