@@ -33,7 +33,11 @@ float Eased(Ease ease, float t) {
 
 }  // namespace
 
-Curve::Curve(std::vector<Vec2> keys, bool smooth) : _keys(std::move(keys)), _smooth(smooth) {}
+Curve::Curve(std::vector<Vec2> keys, bool smooth) : _keys(std::move(keys)), _smooth(smooth) {
+    if (!_smooth) return;
+    _slopes.reserve(_keys.size());
+    for (std::size_t key = 0; key < _keys.size(); ++key) _slopes.push_back(Slope(key));
+}
 
 float Curve::operator()(float time) const {
     if (_keys.empty()) return Eased(_ease, Clamp01(time));
@@ -47,7 +51,7 @@ float Curve::operator()(float time) const {
     const float t = (time - from.x) / span;
     if (!_smooth) return Lerp(from.y, to.y, t);
     const float rest = 1 - t;
-    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * rest * (rest * Slope(next - 1) - t * Slope(next));
+    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * rest * (rest * _slopes[next - 1] - t * _slopes[next]);
 }
 
 // The harmonic mean of the neighbouring slopes, and level at the ends and at peaks, never overshoots.

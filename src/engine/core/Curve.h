@@ -27,6 +27,7 @@ private:
 
     Ease _ease = Ease::Linear;
     std::vector<Vec2> _keys;
+    std::vector<float> _slopes;  ///< A smooth curve's slope at each key, worked out once, as clips sample every frame.
     bool _smooth = false;
 };
 
