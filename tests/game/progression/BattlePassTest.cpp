@@ -9,6 +9,7 @@
 #include "game/progression/quests/QuestsController.h"
 #include "game/save/GameState.h"
 #include "game/settings/Facade.h"
+#include "game/ui/hud/FlightItemsController.h"
 #include "support/AnalyticsLog.h"
 #include "support/TestGame.h"
 
@@ -183,6 +184,9 @@ TEST(BattlePass, AnOverdueSeasonGivesWhatWasUnclaimedExactlyOnce) {
     EXPECT_EQ(GemCount(), 0);
     game.Tap("ClaimButton");
     EXPECT_EQ(GemCount(), 1 + 2 + 4);
+    // As the other prizes do, these fly to the counter: a gem for each one given, from the cell that listed it.
+    const std::vector<Image*> flying = FlightItemsController::Instance().Owner().GetAllInChildren<Image>();
+    EXPECT_EQ(flying.size(), 1U + 2 + 4);
     EXPECT_TRUE(TestGame::IsShown("PassButton"));
     EXPECT_EQ(Season().Asset().Id, "Season2");
     EXPECT_NEAR(static_cast<double>(Season().TimeLeftInSeconds()), Season().Asset().DaysCount * Day, 2);

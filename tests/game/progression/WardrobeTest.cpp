@@ -58,6 +58,15 @@ void Select(TestGame& game, std::string_view tab, int index) {
     TestGame::Find("Wanted").SetName("Cell");
 }
 
+/// The open tab, by the mark that it alone wears.
+std::string OpenTab() {
+    std::string open;
+    for (const std::string tab : {"SkinsTab", "PetsTab", "BasesTab"}) {
+        if (TestGame::IsShown(tab + "/Current")) open += tab;
+    }
+    return open;
+}
+
 void ExpectWorn(const std::string& skin, const std::string& pet, const std::string& base) {
     EXPECT_EQ(TestGame::Find("/Player").GetInChildren<Armor>()->Name(), skin + "(Clone)");
     if (pet.empty()) {
@@ -77,9 +86,11 @@ TEST(WardrobeTest, OnlyWhatIsOwnedIsPutOnAtClosing) {
     EXPECT_EQ(Facade::State().PetStates.CurrentPet, "None");
 
     Open(game);
+    EXPECT_EQ(OpenTab(), "SkinsTab");
     Select(game, "SkinsTab", 1);
     EXPECT_FALSE(TestGame::IsShown("ToolTip(Clone)"));
     Select(game, "PetsTab", 1);
+    EXPECT_EQ(OpenTab(), "PetsTab");
     Select(game, "BasesTab", 3);
     EXPECT_TRUE(TestGame::IsShown("TipPoint/ToolTip(Clone)"));
     Tap(game, "Showcase/Next");

@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/progression/battle_pass/BattleBassHelper.h"
+#include "game/progression/battle_pass/BattlePassRewardFlight.h"
 #include "game/progression/battle_pass/BattlePassSeason.h"
 
 namespace game {
@@ -18,8 +19,13 @@ void BattlePassEndSeasonRewardCell::Describe(Fields& fields) {
 }
 
 void BattlePassEndSeasonRewardCell::Init(const BattlePassReward& reward) {
+    _reward = &reward;
     _text->SetText(reward.AdditionalText);
     _icon->SetSprite(reward.Icon);
+}
+
+void BattlePassEndSeasonRewardCell::FlyToHud() const {
+    if (_reward) FlyBattlePassRewardToHud(*_reward, _icon->Owner().Position());
 }
 
 void BattlePassEndSeasonWindow::Describe(Fields& fields) {
@@ -36,13 +42,20 @@ void BattlePassEndSeasonWindow::SetContent(BattlePassSeason& season) {
         return;
     }
     for (const BattlePassReward* reward : BattleBassHelper::GetUnclaimedRewards(season)) {
-        _rewardCellPrefab.Instantiate(_rewardCellsHolder.Get()).Init(*reward);
+        BattlePassEndSeasonRewardCell& cell = _rewardCellPrefab.Instantiate(_rewardCellsHolder.Get());
+        cell.Init(*reward);
+        _rewardCells.emplace_back(cell);
     }
 }
 
 void BattlePassEndSeasonWindow::PreClose() {
     PopupWindow::PreClose();
-    if (_season) OnRewardClaimed.Raise(*_season);
+    if (!_season) return;
+    // The prizes fly from their cells, as the window goes, to the counters that the listener fills.
+    for (const auto& cell : _rewardCells) {
+        if (cell) cell->FlyToHud();
+    }
+    OnRewardClaimed.Raise(*_season);
 }
 
 }  // namespace game

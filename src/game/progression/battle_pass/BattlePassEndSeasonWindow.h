@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Template.h"
 #include "game/ui/windows/PopupWindow.h"
 
@@ -13,9 +15,13 @@ public:
     void Describe(Fields& fields) override;
     void Init(const BattlePassReward& reward);
 
+    /// Sends its prize flying from where it stands to the counters.
+    void FlyToHud() const;
+
 private:
     Ref<Label> _text;
     Ref<Image> _icon;
+    const BattlePassReward* _reward = nullptr;
 };
 
 /// Lists what was earned in a season that is over, and never claimed.
@@ -32,6 +38,7 @@ private:
 
     Ref<Object> _rewardCellsHolder;
     Template<BattlePassEndSeasonRewardCell> _rewardCellPrefab;
+    std::vector<Ref<BattlePassEndSeasonRewardCell>> _rewardCells;
 
     Ref<BattlePassSeason> _season;
 };

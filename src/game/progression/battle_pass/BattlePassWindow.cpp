@@ -10,15 +10,13 @@
 #include "engine/ui/ScrollView.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/StatisticController.h"
-#include "game/economy/rewards/RewardExtensions.h"
-#include "game/framework/Helper.h"
 #include "game/progression/battle_pass/BattlePassLevelCell.h"
 #include "game/progression/battle_pass/BattlePassLevelProgressBar.h"
 #include "game/progression/battle_pass/BattlePassProgressBar.h"
+#include "game/progression/battle_pass/BattlePassRewardFlight.h"
 #include "game/progression/battle_pass/BattlePassRewardPanel.h"
 #include "game/progression/battle_pass/BattlePassSeason.h"
 #include "game/settings/TimeManager.h"
-#include "game/ui/hud/FlightItemsController.h"
 #include "game/ui/widgets/ScrollViewFocusFunctions.h"
 
 namespace game {
@@ -28,16 +26,6 @@ REGISTER_KIND(BattlePassWindow, .needs = "RectTransform");
 namespace {
 
 constexpr float DefaultLevelCellHeight = 500;
-
-void FlyToHud(const BattlePassReward& reward, Vec3 from) {
-    const UIFlightItemsLogic& flights = FlightItemsController::UIFlightItemsLogic();
-    if (const auto* items = RewardExtensions::TryGetRewardData<GiveItemsRewardData>(reward.Reward)) {
-        for (const ItemInstance& item : items->GiveItems())
-            flights.MoveToHud(item.ItemAsset, from, Helper::Truncate(item.Count));
-    } else {
-        flights.ShowMoveRewardIcon(reward.Icon, from);
-    }
-}
 
 }  // namespace
 
@@ -118,7 +106,7 @@ void BattlePassWindow::TryClaimReward(BattlePassSeasonLevel& level, bool isPremi
 
     _rewardPanel->SetContent(level.Data().GetReward(isPremium),
                              [claimed = Ref<BattlePassSeasonLevel>(level), isPremium, list = _scrollRect] {
-                                 FlyToHud(claimed->Data().GetReward(isPremium), list->Position());
+                                 FlyBattlePassRewardToHud(claimed->Data().GetReward(isPremium), list->Position());
                                  if (isPremium) {
                                      claimed->ClaimPremiumReward();
                                  } else {

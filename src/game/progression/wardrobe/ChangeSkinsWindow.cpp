@@ -38,6 +38,9 @@ void ChangeSkinsWindow::Describe(Fields& fields) {
     fields.Require("_playerSkinsButton", _playerSkins.button);
     fields.Require("_petsButton", _pets.button);
     fields.Require("_baseSkinsButton", _baseSkins.button);
+    fields.Add("_playerSkinsCurrentMark", _playerSkins.currentMark);
+    fields.Add("_petsCurrentMark", _pets.currentMark);
+    fields.Add("_baseSkinsCurrentMark", _baseSkins.currentMark);
 }
 
 void ChangeSkinsWindow::Init() {
@@ -88,6 +91,9 @@ const ChangeSkinsWindow::Tab& ChangeSkinsWindow::TabOf(WardrobeItemType type) co
 void ChangeSkinsWindow::ChangeCurrentType(WardrobeItemType type) {
     if (type == _currentType) return;
     _currentType = type;
+    for (const Tab* tab : {&_playerSkins, &_pets, &_baseSkins}) {
+        if (tab->currentMark) tab->currentMark->SetActive(tab == &TabOf(type));
+    }
     RebuildCells(TabOf(type));
     InitCircleScroll();
     UpdateSelectionMarks();

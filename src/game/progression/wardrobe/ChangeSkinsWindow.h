@@ -34,6 +34,7 @@ private:
         Template<WardrobeItemCell> cellPrefab;
         Ref<Object> cellsHolder;
         Ref<ButtonUI> button;
+        Ref<Object> currentMark;  ///< Shown on the tab while it is the open one.
         std::shared_ptr<ChangeWardrobeItemLogic> logic;
     };
 
