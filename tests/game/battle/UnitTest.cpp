@@ -217,6 +217,17 @@ TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
     units.push_back(Spawn({Enemy3, somewhere()}));
     Step();
     expectTheSame("after some went and one came");
+    for (int index = 6; index < 60; index += 13) Kill(*units[index]);
+    for (const CloneSide side : {Enemy1, CloneSide::Player, Enemy1}) units.push_back(Spawn({side, somewhere()}));
+    expectTheSame("after some died and more came between two searches");
+    for (int pace = 0; pace < 6; ++pace) {
+        for (std::size_t index = 8; index < units.size(); index += 4) {
+            if (!units[index]->HasPositionHolder()) continue;
+            IPositionHolder& place = units[index]->PositionHolder();
+            place.SetPosition(place.GetPosition() + Vec3(1.5f, 0, -0.75f));
+        }
+        expectTheSame("as some walked across the cells");
+    }
     units[4]->PositionHolder().SetPosition({400, 0, 400});
     expectTheSame("after one went far away");
     units[5]->PositionHolder().SetPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));
