@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <stdexcept>
@@ -128,13 +129,22 @@ std::optional<NavMesh::Place> NavMesh::NearestOn(int island, Vec3 point) const {
     };
 
     // Nearly always the answer is close by, and the rest of the mesh need not be looked at.
+    std::array<dtPolyRef, 128> measured;
+    std::span<const dtPolyRef> closer;
     for (const float range : {0.25f, 3.0f}) {
         std::array<dtPolyRef, 128> nearby;
         int count = 0;
         const Vec3 extents(range, Farthest, range);
         _query.queryPolygons(&point.x, &extents.x, &_filter, nearby.data(), &count, nearby.size());
-        consider(std::span(nearby).first(count));
+        // A polygon measured in the closer search is no nearer than the best so far, and cannot change the choice.
+        const std::span<const dtPolyRef> found = std::span(nearby).first(count);
+        std::array<dtPolyRef, 128> unmeasured;
+        const auto end = std::ranges::remove_copy_if(found, unmeasured.begin(), [&](dtPolyRef polygon) {
+                             return std::ranges::find(closer, polygon) != closer.end();
+                         }).out;
+        consider(std::span(unmeasured.begin(), end));
         if (least <= range) return best;
+        closer = std::span(measured).first(std::ranges::copy(found, measured.begin()).out - measured.begin());
     }
     consider(_polygons);
     return best;

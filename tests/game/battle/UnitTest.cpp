@@ -119,6 +119,52 @@ TEST(AbilityUnitAITest, RetriesAFailedFirstChoiceAndAsksAllButPlaysTheFirst) {
     EXPECT_EQ(second->mood.asked, 3);
 }
 
+/// Ready again only once its cooldown has been counted down, frame by frame.
+struct Rested : Ability {
+    Rested(AbilityUnitAI& ai, int& played) : Ability(ai), played(played) {}
+    bool IsAvailable() override { return IsReadyToUse(); }
+    bool IsPlay() override { return false; }
+    void Play() override {
+        ++played;
+        StartCooldown(0.25f);
+    }
+    void DoUpdate(float) override {}
+
+    int& played;
+};
+
+template <class Kind>
+struct PlainData : AbilityData {
+    std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& ai) const override {
+        return std::make_unique<Kind>(ai, played);
+    }
+
+    mutable int played = 0;
+};
+
+struct Idle : Rested {
+    using Rested::Rested;
+    bool IsAvailable() override { return true; }
+    void Play() override { ++played; }
+};
+
+TEST(AbilityUnitAITest, AnAbilityIsReadyAgainOnceItsCooldownHasPassed) {
+    test::TestApp app;
+    const auto rested = std::make_shared<PlainData<Rested>>();
+    const auto idle = std::make_shared<PlainData<Idle>>();
+    AbilityUnitAI ai;
+    ai.Init({rested, idle}, nullptr);
+    ai.PostInit();
+    std::vector<int> played;
+    for (int frame = 0; frame < 7; ++frame) {
+        ai.DoUpdate(0.1f);
+        played.push_back(rested->played);
+    }
+    // Played at the start and every third frame since, as 0.25 s take three frames of 0.1 s to pass.
+    EXPECT_THAT(played, ElementsAre(1, 1, 2, 2, 2, 3, 3));
+    EXPECT_EQ(idle->played, 5);
+}
+
 TEST(CloneManagerTest, PrioritiesGoRoundBelowTheMaximum) {
     test::TestApp app;
     for (int index = 0; index < 50; ++index) EXPECT_EQ(CloneManager::GetNavMeshPriority(), index % 48 + 1);
@@ -217,6 +263,17 @@ TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
     units.push_back(Spawn({Enemy3, somewhere()}));
     Step();
     expectTheSame("after some went and one came");
+    for (int index = 6; index < 60; index += 13) Kill(*units[index]);
+    for (const CloneSide side : {Enemy1, CloneSide::Player, Enemy1}) units.push_back(Spawn({side, somewhere()}));
+    expectTheSame("after some died and more came between two searches");
+    for (int pace = 0; pace < 6; ++pace) {
+        for (std::size_t index = 8; index < units.size(); index += 4) {
+            if (!units[index]->HasPositionHolder()) continue;
+            IPositionHolder& place = units[index]->PositionHolder();
+            place.SetPosition(place.GetPosition() + Vec3(1.5f, 0, -0.75f));
+        }
+        expectTheSame("as some walked across the cells");
+    }
     units[4]->PositionHolder().SetPosition({400, 0, 400});
     expectTheSame("after one went far away");
     units[5]->PositionHolder().SetPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));

@@ -37,7 +37,7 @@ void AoeAttackAbility::Play() {
     SetTrigger(_data.TriggerName);
     _hit = _context.OnAttackAnim.Subscribe([this] { Hit(); });
     _ended = _context.OnEndAttackAnim.Subscribe([this] { _isPlaying = false; });
-    _cooldown = _data.Cooldown;
+    StartCooldown(_data.Cooldown);
     _isPlaying = true;
     TurnToEnemy();
     CreateMarker();

@@ -32,7 +32,7 @@ std::unique_ptr<Ability> ThrowInArcObjectAbilityData::CreateImplementation(Abili
 
 void ThrowInArcObjectAbility::Play() {
     _spawnCount = 0;
-    _cooldown = _data.Cooldown;
+    StartCooldown(_data.Cooldown);
     SetTrigger(_data.TriggerName);
     Throw();
 }

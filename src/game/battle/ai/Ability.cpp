@@ -1,6 +1,7 @@
 #include "game/battle/ai/Ability.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "game/battle/ai/AbilityUnitAI.h"
@@ -14,8 +15,15 @@ bool Ability::IsCheckChance() const {
     return Random().Value() <= _chance;
 }
 
-void Ability::DoUpdateCooldown(float delta) {
+bool Ability::DoUpdateCooldown(float delta) {
     _cooldown = std::max(_cooldown - delta, 0.0f);
+    _isCooling = _cooldown != 0;
+    return _isCooling;
+}
+
+void Ability::StartCooldown(float seconds) {
+    _cooldown = seconds;
+    if (!std::exchange(_isCooling, true)) _context._cooling.push_back(this);
 }
 
 IAbilityUnitData& Ability::Data() const {

@@ -39,7 +39,8 @@ public:
 
     bool IsReadyToUse() const { return _cooldown <= 0; }
     bool IsCheckChance() const;
-    void DoUpdateCooldown(float delta);
+    /// Counts the cooldown down by `delta` seconds; false once it has run out, when there is no more to count.
+    bool DoUpdateCooldown(float delta);
 
 protected:
     IAbilityUnitData& Data() const;
@@ -56,9 +57,15 @@ protected:
     /// Makes the nearest enemy the unit's own. With none it answers false, and the unit keeps whom it had.
     bool TryTakeNearestEnemy() const;
 
+    /// Seconds before it is ready again; they pass whether it runs or not.
+    void StartCooldown(float seconds);
+
     AbilityUnitAI& _context;
-    float _cooldown = 0;  ///< Seconds; they pass whether it runs or not.
     float _chance = 1;
+
+private:
+    float _cooldown = 0;
+    bool _isCooling = false;  ///< Its unit counts its cooldown down.
 };
 
 /// An entry of a unit's list of abilities in content. It outlives the ability that it makes.

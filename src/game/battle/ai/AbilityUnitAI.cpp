@@ -13,6 +13,7 @@ void AbilityUnitAI::CreateAbilities(const AbilityDatas& datas) {
     for (const auto& record : datas) {
         if (record) _abilities.push_back(_datas.emplace_back(record)->CreateImplementation(*this));
     }
+    _cooling.reserve(_abilities.size());
 }
 
 void AbilityUnitAI::PostInit() {
@@ -23,7 +24,8 @@ void AbilityUnitAI::PostInit() {
 }
 
 void AbilityUnitAI::DoUpdate(float delta) {
-    for (const auto& ability : _abilities) ability->DoUpdateCooldown(delta);
+    // The others have no cooldown left to count.
+    std::erase_if(_cooling, [delta](Ability* ability) { return !ability->DoUpdateCooldown(delta); });
     if (!_isPrepared) return;
     if (_currentAbility) _currentAbility->DoUpdate(delta);
     if (!_currentAbility || !_currentAbility->IsPlay()) PlayAI();

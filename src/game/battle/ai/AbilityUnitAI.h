@@ -35,9 +35,12 @@ public:
     Event<> OnEndAttackAnim;
 
 private:
+    friend class Ability;
+
     std::shared_ptr<IAbilityUnitData> _data;
     AbilityDatas _datas;
     std::vector<std::unique_ptr<Ability>> _abilities;
+    std::vector<Ability*> _cooling;  ///< Those of `_abilities` whose cooldown has not yet run out.
     Ability* _currentAbility = nullptr;
     bool _isPrepared = false;
 };

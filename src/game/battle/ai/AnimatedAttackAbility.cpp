@@ -21,7 +21,7 @@ void AnimatedAttackAbility::StartAttack(std::string_view triggerName, float cool
     });
     _ended = _context.OnEndAttackAnim.Subscribe([this] { _isPlaying = false; });
     _isPlaying = true;
-    _cooldown = cooldown;
+    StartCooldown(cooldown);
 }
 
 void AnimatedAttackAbility::Clear(bool) {

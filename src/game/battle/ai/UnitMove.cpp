@@ -14,7 +14,18 @@ constexpr std::size_t MostNoted = 4096;
 
 struct Moves {
     std::vector<Ref<UnitMove>> moved;
-    bool lost = false;  ///< Some were not noted.
+    std::vector<const UnitMove*> gone;  ///< Only compared, never followed.
+    bool lost = false;                  ///< Some were not noted.
+
+    /// Whether there is room for one more note; when there is not, none is kept.
+    bool HasRoom() {
+        if (lost) return false;
+        if (moved.size() + gone.size() < MostNoted) return true;
+        moved.clear();
+        gone.clear();
+        lost = true;
+        return false;
+    }
 };
 
 }  // namespace
@@ -37,29 +48,24 @@ Vec3 UnitMove::GetAttackPosition(Vec3 from) const {
     return _collider->ClosestPoint(from);
 }
 
-bool UnitMove::TakeMoved(std::vector<Ref<UnitMove>>& moved) {
+bool UnitMove::TakeMoved(std::vector<Ref<UnitMove>>& moved, std::vector<const UnitMove*>& gone) {
     Moves& moves = PerLaunch<Moves>();
     moved.swap(moves.moved);
     moves.moved.clear();
+    gone.swap(moves.gone);
+    moves.gone.clear();
     return !std::exchange(moves.lost, false);
 }
 
 void UnitMove::OnMoved() {
     _isPositionKnown = false;
     Moves& moves = PerLaunch<Moves>();
-    if (moves.lost) return;
-    if (moves.moved.size() == MostNoted) {
-        moves.moved.clear();
-        moves.lost = true;
-    } else {
-        moves.moved.emplace_back(this);
-    }
+    if (moves.HasRoom()) moves.moved.emplace_back(this);
 }
 
 void UnitMove::OnDestroy() {
     Moves& moves = PerLaunch<Moves>();
-    moves.moved.clear();
-    moves.lost = true;
+    if (moves.HasRoom()) moves.gone.push_back(this);
 }
 
 }  // namespace game

@@ -29,9 +29,10 @@ public:
     void SetPosition(Vec3 position) final { Teleport(position); }
 
     /// Hands over those whose position may have changed since the last call (some more than once, some since gone),
-    /// so that whoever keeps units by where they stand need look again only at those. False when too many have moved,
-    /// or one has gone, to be told apart: then everything must be looked at again.
-    static bool TakeMoved(std::vector<Ref<UnitMove>>& moved);
+    /// and the addresses of those that have gone since, so that whoever keeps units by where they stand need look again
+    /// only at those. An address may since have been taken by another. False when too many have moved or gone to be
+    /// told apart: then everything must be looked at again.
+    static bool TakeMoved(std::vector<Ref<UnitMove>>& moved, std::vector<const UnitMove*>& gone);
 
 protected:
     void OnMoved() override;

@@ -18,6 +18,17 @@ bool IsFinite(Vec3 position) {
     return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 }
 
+/// Where a unit comes in the walk over the lists.
+std::uint64_t WalkOrder(std::size_t side, std::uint32_t place) {
+    return (static_cast<std::uint64_t>(side) << 32) | place;
+}
+
+/// What places the unit, unless it is another kind or going away: what is going away may leave no note of its moves.
+UnitMove* MoverOf(const UnitData& unit) {
+    auto* move = unit.HasPositionHolder() ? dynamic_cast<UnitMove*>(&unit.PositionHolder()) : nullptr;
+    return move && !move->Owner().IsDoomed() ? move : nullptr;
+}
+
 }  // namespace
 
 REGISTER_KIND(CloneController);
@@ -26,9 +37,11 @@ void CloneController::Describe(Fields& fields) {
     fields.Add("_pathData", _pathData);
 }
 
-Units& CloneController::ListOf(CloneSide side) {
+std::size_t CloneController::SideIndex(CloneSide side) {
     const auto found = std::ranges::find(_units, side, &SideUnits::side);
-    return found != _units.end() ? found->units : _units.emplace_back(SideUnits{side, {}}).units;
+    if (found != _units.end()) return static_cast<std::size_t>(found - _units.begin());
+    _units.push_back(SideUnits{side, {}});
+    return _units.size() - 1;
 }
 
 template <class Visit>
@@ -49,16 +62,19 @@ void CloneController::ForEachEnemy(CloneSide side, Visit visit) const {
 }
 
 void CloneController::AddUnit(std::shared_ptr<UnitData> unitData) {
-    Units& units = ListOf(unitData->CloneSide());
-    units.push_back(std::move(unitData));
-    _whereabouts.isKnown = false;
+    const std::size_t side = SideIndex(unitData->CloneSide());
+    _units[side].units.push_back(unitData);
+    Whereabouts& known = _whereabouts;
+    if (known.isKnown && !(known.isUsable && PlaceWhereabouts(unitData, side))) known.isKnown = false;
 }
 
 void CloneController::RemoveUnit(const UnitData& unitData) {
     Units& units = ListOf(unitData.CloneSide());
     const auto found = std::ranges::find(units, &unitData, &std::shared_ptr<UnitData>::get);
-    if (found != units.end()) units.erase(found);
-    _whereabouts.isKnown = false;
+    if (found == units.end()) return;
+    units.erase(found);
+    Whereabouts& known = _whereabouts;
+    if (known.isKnown && !(known.isUsable && ForgetWhereabouts(unitData))) known.isKnown = false;
 }
 
 bool CloneController::IsRegistered(const UnitData& unitData) {
@@ -106,17 +122,21 @@ std::shared_ptr<UnitData> CloneController::TryGetNearestEnemy(const UnitData& ma
 
 bool CloneController::UpdateWhereabouts() const {
     Whereabouts& known = _whereabouts;
-    bool isKnown = UnitMove::TakeMoved(known.moved) && known.isKnown;
+    bool isKnown = UnitMove::TakeMoved(known.moved, known.gone) && known.isKnown;
+    // A grid that cannot serve is not kept up, and is made again once anything changes.
+    if (!known.isUsable && !(known.moved.empty() && known.gone.empty())) isKnown = false;
+    for (const UnitMove* gone : known.gone) {
+        if (known.byMove.contains(gone)) isKnown = false;
+    }
     for (const Ref<UnitMove>& move : known.moved) {
         if (!isKnown) break;
-        const auto entries =
-            std::ranges::equal_range(known.byMove, move.Get(), {}, &std::pair<const UnitMove*, std::uint32_t>::first);
-        for (const auto& [mover, index] : entries) {
-            const Vec3 position = mover->GetPosition();
-            if (!IsFinite(position) || !known.grid.IsInItsCell(index, position)) isKnown = false;
-        }
+        const auto entry = move ? known.byMove.find(move.Get()) : known.byMove.end();
+        if (entry == known.byMove.end()) continue;
+        const Vec3 position = move->GetPosition();
+        if (!IsFinite(position) || !known.grid.Move(entry->second, position)) isKnown = false;
     }
     known.moved.clear();
+    known.gone.clear();
     if (!isKnown) MapWhereabouts();
     return known.isUsable;
 }
@@ -124,43 +144,106 @@ bool CloneController::UpdateWhereabouts() const {
 void CloneController::MapWhereabouts() const {
     Whereabouts& known = _whereabouts;
     known.placed.clear();
+    known.free.clear();
     known.loose.clear();
     known.byMove.clear();
+    known.byUnit.clear();
+    known.registered.clear();
     known.isKnown = true;
     known.isUsable = true;
     std::vector<Vec3> positions;
-    std::uint32_t order = 0;
-    for (const SideUnits& side : _units) {
-        for (const auto& unit : side.units) {
-            const auto* move =
-                unit->HasPositionHolder() ? dynamic_cast<const UnitMove*>(&unit->PositionHolder()) : nullptr;
-            // What is going away may leave no note of it; what another kind places is not noted at all.
-            if (!move || move->Owner().IsDoomed()) {
-                known.loose.push_back({&unit, nullptr, side.side, order++});
+    for (std::size_t side = 0; side < _units.size(); ++side) {
+        const Units& units = _units[side].units;
+        known.registered.push_back(static_cast<std::uint32_t>(units.size()));
+        for (std::uint32_t place = 0; place < units.size(); ++place) {
+            const std::shared_ptr<UnitData>& unit = units[place];
+            const Placed entry{unit, {}, nullptr, _units[side].side, WalkOrder(side, place)};
+            UnitMove* move = MoverOf(*unit);
+            if (!move) {
+                if (!known.byUnit.emplace(unit.get(), Whereabouts::Loose).second) known.isUsable = false;
+                known.loose.push_back(entry);
                 continue;
             }
             const Vec3 position = move->GetPosition();
-            if (!IsFinite(position)) known.isUsable = false;
-            known.byMove.emplace_back(move, static_cast<std::uint32_t>(known.placed.size()));
-            known.placed.push_back({&unit, const_cast<UnitMove*>(move), side.side, order++});
+            const auto index = static_cast<std::uint32_t>(known.placed.size());
+            // A unit registered twice, or two placed by one mover, leave the search to the walk in order.
+            if (!IsFinite(position) || !known.byUnit.emplace(unit.get(), index).second ||
+                !known.byMove.emplace(move, index).second) {
+                known.isUsable = false;
+            }
+            Placed& placed = known.placed.emplace_back(entry);
+            placed.move = move;
+            placed.mover = move;
             positions.push_back(position);
         }
     }
-    std::ranges::sort(known.byMove);
-    if (known.isUsable) known.grid.Build(positions);
+    if (known.isUsable && !known.grid.Build(positions)) known.isUsable = false;
+}
+
+bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, std::size_t side) const {
+    Whereabouts& known = _whereabouts;
+    if (known.registered.size() <= side) known.registered.resize(side + 1, 0);
+    Placed entry{unit, {}, nullptr, _units[side].side, WalkOrder(side, known.registered[side]++)};
+    UnitMove* move = MoverOf(*unit);
+    if (!move) {
+        if (!known.byUnit.emplace(unit.get(), Whereabouts::Loose).second) return false;
+        known.loose.push_back(std::move(entry));
+        return true;
+    }
+    const Vec3 position = move->GetPosition();
+    if (!IsFinite(position) || !known.grid.Covers(position) || known.byUnit.contains(unit.get()) ||
+        known.byMove.contains(move)) {
+        return false;
+    }
+    std::uint32_t index = 0;
+    if (known.free.empty()) {
+        index = static_cast<std::uint32_t>(known.placed.size());
+        known.placed.emplace_back();
+    } else {
+        index = known.free.back();
+        known.free.pop_back();
+    }
+    entry.move = move;
+    entry.mover = move;
+    known.placed[index] = std::move(entry);
+    known.byUnit.emplace(unit.get(), index);
+    known.byMove.emplace(move, index);
+    known.grid.Add(index, position);
+    return true;
+}
+
+bool CloneController::ForgetWhereabouts(const UnitData& unit) const {
+    Whereabouts& known = _whereabouts;
+    const auto entry = known.byUnit.find(&unit);
+    if (entry == known.byUnit.end()) return false;
+    const std::uint32_t index = entry->second;
+    known.byUnit.erase(entry);
+    if (index == Whereabouts::Loose) {
+        // The rest keep their order, which is the walk's.
+        const auto loose =
+            std::ranges::find(known.loose, &unit, [](const Placed& placed) { return placed.unit.get(); });
+        if (loose == known.loose.end()) return false;
+        known.loose.erase(loose);
+        return true;
+    }
+    known.grid.Remove(index);
+    known.byMove.erase(known.placed[index].mover);
+    known.placed[index] = {};
+    known.free.push_back(index);
+    return true;
 }
 
 bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float angle,
                                     const std::shared_ptr<UnitData>*& enemy) const {
-    const Whereabouts& known = _whereabouts;
+    Whereabouts& known = _whereabouts;
     const Vec3 from = main.PositionHolder().GetPosition();
     // Distances that are not numbers compare with nothing, and only the walk in order gets those right.
     if (!IsFinite(from)) return false;
-    std::uint32_t enemyOrder = 0;
+    std::uint64_t enemyOrder = 0;
     float best = std::numeric_limits<float>::max();
     // The same choice as a walk over the lists in order: the nearest, and of equally near ones the last walked.
     const auto consider = [&](const Placed& placed, Vec3 position) {
-        const std::shared_ptr<UnitData>& unit = *placed.unit;
+        const std::shared_ptr<UnitData>& unit = placed.unit;
         const float distance = SqrLength(position - from);
         if (best < distance || (distance == best && placed.order < enemyOrder) || unit->Health().IsDie()) return;
         if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) return;
@@ -169,7 +252,7 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
         best = distance;
     };
     for (const Placed& placed : known.loose) {
-        const UnitData& unit = **placed.unit;
+        const UnitData& unit = *placed.unit;
         if (placed.side == main.CloneSide() || !unit.IsOnArena()) continue;
         // Asking where a living unit is that nothing places any more fails, as the walk in order would.
         if (!unit.HasPositionHolder() && unit.Health().IsDie()) continue;
@@ -183,7 +266,7 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
     bool isWhole = true;
     known.grid.Nearby(from, best, [&](std::uint32_t index) {
         const Placed& placed = known.placed[index];
-        if (placed.side == main.CloneSide() || !(*placed.unit)->IsOnArena()) return;
+        if (placed.side == main.CloneSide() || !placed.unit->IsOnArena()) return;
         // Gone without a word, as what was never switched on goes.
         const UnitMove* move = placed.move.Get();
         if (!move) {
@@ -192,7 +275,10 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
             consider(placed, move->GetPosition());
         }
     });
-    if (!isWhole) enemy = nullptr;
+    if (!isWhole) {
+        enemy = nullptr;
+        known.isKnown = false;
+    }
     return isWhole;
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <unordered_map>
 
 #include "game/battle/ai/PatrolPath.h"
 #include "game/battle/units/UnitData.h"
@@ -57,30 +58,45 @@ private:
         Units units;
     };
 
-    /// A registered unit as the grid knows it. `order` rises in the order in which the lists are walked.
+    /// A registered unit as the grid knows it. `order` rises in the order in which the lists are walked: the side's
+    /// place in `_units` above, and below a count that rises as the side's units register.
     struct Placed {
-        const std::shared_ptr<UnitData>* unit;
+        std::shared_ptr<UnitData> unit;
         Ref<UnitMove> move;
+        const UnitMove* mover = nullptr;  ///< Where `move` was, to find it by once it has gone.
         CloneSide side;
-        std::uint32_t order;
+        std::uint64_t order;
     };
 
     /// Where the units stand, kept for the nearest-enemy search: those that a `UnitMove` places are in the grid, as
-    /// far as its notes of their moves show, and the others are measured every time.
+    /// far as its notes of their moves show, and the others are measured every time. Units that come, go and move are
+    /// sorted in one by one; it is made again whole only when something is out of the ordinary.
     struct Whereabouts {
-        bool isKnown = false;        ///< Nothing has come or gone since it was made.
-        bool isUsable = false;       ///< No position in the grid is other than a finite number.
-        std::vector<Placed> placed;  ///< In the grid, by index.
+        static constexpr std::uint32_t Loose = ~0u;
+
+        bool isKnown = false;   ///< It stands for the lists as they are.
+        bool isUsable = false;  ///< No position in the grid is other than a finite number, and none is twice in it.
+        std::vector<Placed> placed;  ///< In the grid, by index; a free index has no unit.
+        std::vector<std::uint32_t> free;
         std::vector<Placed> loose;
-        std::vector<std::pair<const UnitMove*, std::uint32_t>> byMove;  ///< Sorted, to find a mover's entries.
+        std::unordered_map<const UnitMove*, std::uint32_t> byMove;
+        std::unordered_map<const UnitData*, std::uint32_t> byUnit;  ///< Each one's index in the grid, or `Loose`.
+        std::vector<std::uint32_t> registered;                      ///< By side, how many have come so far.
         UnitGrid grid;
         std::vector<Ref<UnitMove>> moved;
+        std::vector<const UnitMove*> gone;
     };
 
-    Units& ListOf(CloneSide side);
+    Units& ListOf(CloneSide side) { return _units[SideIndex(side)].units; }
+    /// The side's place in `_units`, where it is added the first time that it is asked for.
+    std::size_t SideIndex(CloneSide side);
     /// Brings the grid up to date, and tells whether it can serve a search.
     bool UpdateWhereabouts() const;
     void MapWhereabouts() const;
+    /// Sorts a unit that has come at the end of its side into the grid; false where the grid must be made again.
+    bool PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, std::size_t side) const;
+    /// Takes a unit that has left its side out of the grid; false where the grid must be made again.
+    bool ForgetWhereabouts(const UnitData& unit) const;
     /// The search by centres, through the grid. False, and no `enemy`, where only the walk in order can tell.
     bool NearestInGrid(const UnitData& main, bool checkAngle, float angle,
                        const std::shared_ptr<UnitData>*& enemy) const;

@@ -10,14 +10,18 @@ namespace {
 constexpr float CellSize = 2;
 /// However far the points are spread, the cells are no more than this many a side.
 constexpr int MostCells = 64;
+/// Metres of cells laid beyond the points on every side, so that those who walk out of the spread, or come in at its
+/// edge, still find a cell.
+constexpr float Room = 8;
 
 }  // namespace
 
-void UnitGrid::Build(std::span<const Vec3> points) {
-    _cellOfPoint.clear();
-    _points.clear();
+bool UnitGrid::Build(std::span<const Vec3> points) {
+    for (std::vector<std::uint32_t>& cell : _cells) cell.clear();
+    _cellOfPoint.assign(points.size(), Nowhere);
+    _placeInCell.assign(points.size(), 0);
     _columns = _rows = 0;
-    if (points.empty()) return;
+    if (points.empty()) return true;
 
     Vec2 low{points.front().x, points.front().z};
     Vec2 high = low;
@@ -25,26 +29,52 @@ void UnitGrid::Build(std::span<const Vec3> points) {
         low = glm::min(low, Vec2(point.x, point.z));
         high = glm::max(high, Vec2(point.x, point.z));
     }
+    low -= Room;
+    high += Room;
     const Vec2 extent = high - low;
     _origin = low;
     _size = std::max({CellSize, extent.x / (MostCells - 1), extent.y / (MostCells - 1)});
     _columns = std::min(MostCells, static_cast<int>(extent.x / _size) + 1);
     _rows = std::min(MostCells, static_cast<int>(extent.y / _size) + 1);
+    _cells.resize(static_cast<std::size_t>(_columns * _rows));
 
-    _starts.assign(static_cast<std::size_t>(_columns * _rows) + 1, 0);
-    for (const Vec3& point : points) {
-        // The highest point may round to just past the last cell.
-        const int column = std::min(static_cast<int>((point.x - _origin.x) / _size), _columns - 1);
-        const int row = std::min(static_cast<int>((point.z - _origin.y) / _size), _rows - 1);
-        _cellOfPoint.push_back(row * _columns + column);
-        ++_starts[static_cast<std::size_t>(_cellOfPoint.back()) + 1];
-    }
-    for (std::size_t cell = 1; cell < _starts.size(); ++cell) _starts[cell] += _starts[cell - 1];
-    _points.resize(points.size());
-    std::vector<std::uint32_t> next(_starts.begin(), _starts.end() - 1);
     for (std::size_t point = 0; point < points.size(); ++point) {
-        _points[next[static_cast<std::size_t>(_cellOfPoint[point])]++] = static_cast<std::uint32_t>(point);
+        // The room round them keeps all inside, unless they lie so far apart that the room rounds away.
+        if (!Covers(points[point])) return false;
+        Add(static_cast<std::uint32_t>(point), points[point]);
     }
+    return true;
+}
+
+void UnitGrid::Add(std::uint32_t index, Vec3 point) {
+    if (index >= _cellOfPoint.size()) {
+        _cellOfPoint.resize(index + 1, Nowhere);
+        _placeInCell.resize(index + 1, 0);
+    }
+    const int cell = CellOf(point);
+    std::vector<std::uint32_t>& members = _cells[static_cast<std::size_t>(cell)];
+    _cellOfPoint[index] = cell;
+    _placeInCell[index] = static_cast<std::uint32_t>(members.size());
+    members.push_back(index);
+}
+
+void UnitGrid::Remove(std::uint32_t index) {
+    std::vector<std::uint32_t>& members = _cells[static_cast<std::size_t>(_cellOfPoint[index])];
+    // The last of the cell takes the place of the one that goes: the order within a cell makes no difference.
+    const std::uint32_t place = _placeInCell[index];
+    members[place] = members.back();
+    _placeInCell[members[place]] = place;
+    members.pop_back();
+    _cellOfPoint[index] = Nowhere;
+}
+
+bool UnitGrid::Move(std::uint32_t index, Vec3 point) {
+    const int cell = CellOf(point);
+    if (cell == _cellOfPoint[index]) return true;
+    Remove(index);
+    if (cell == Nowhere) return false;
+    Add(index, point);
+    return true;
 }
 
 int UnitGrid::CellOf(Vec3 point) const {
@@ -52,7 +82,7 @@ int UnitGrid::CellOf(Vec3 point) const {
     const float row = std::floor((point.z - _origin.y) / _size);
     // Compared as floats, so that no distance overflows an int.
     if (!(column >= 0 && row >= 0 && column < static_cast<float>(_columns) && row < static_cast<float>(_rows)))
-        return -1;
+        return Nowhere;
     return static_cast<int>(row) * _columns + static_cast<int>(column);
 }
 

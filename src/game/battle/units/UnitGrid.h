@@ -13,14 +13,23 @@ namespace game {
 
 /// Points on the ground, sorted into square cells, so that a search for the nearest one need measure only those in
 /// cells that could hold one nearer than the best found so far. Height is left out, so a cell's reach is never more
-/// than the true distance.
+/// than the true distance. Points come, go and move one at a time, each known by an index of its own.
 class UnitGrid {
 public:
-    /// Takes new points, known from then on by their index. Every point must be finite.
-    void Build(std::span<const Vec3> points);
+    /// Lays the cells over the spread of `points` on the ground, with room round it to move in, and takes those points,
+    /// known from then on by their place in the span. Every point must be finite. False when one is so far out that no
+    /// cell takes it: then the grid cannot serve a search.
+    bool Build(std::span<const Vec3> points);
 
-    /// Whether a point with that index would now be sorted into the cell where it already is.
-    bool IsInItsCell(std::size_t index, Vec3 point) const { return CellOf(point) == _cellOfPoint[index]; }
+    /// Whether a point there would lie in a cell. Only those can be added or moved to.
+    bool Covers(Vec3 point) const { return CellOf(point) >= 0; }
+
+    /// Takes a point that `Covers`, under an index that no point in the grid has.
+    void Add(std::uint32_t index, Vec3 point);
+    /// Lets go of a point that is in the grid.
+    void Remove(std::uint32_t index);
+    /// Sorts a point in the grid into the cell where it now lies; false, and the point let go, when it `Covers` none.
+    bool Move(std::uint32_t index, Vec3 point);
 
     /// Offers the index of each point in each cell that comes within √`best` of `from`, rings of cells about it in
     /// turn, until no further ring can. `offer` may lower `best`. A cell that only just misses is offered too.
@@ -28,10 +37,12 @@ public:
     void Nearby(Vec3 from, const float& best, Offer offer) const;
 
 private:
+    static constexpr int Nowhere = -1;
+
     /// Slack that keeps rounding from passing over a cell that holds an equally near point.
     static float Widened(float squared) { return squared * 1.001f + 1e-3f; }
 
-    /// -1 outside all of them.
+    /// `Nowhere` outside all of them.
     int CellOf(Vec3 point) const;
     /// The squared distance on the ground from `from` to the nearest point of that cell.
     float Reach(Vec3 from, int column, int row) const;
@@ -40,9 +51,9 @@ private:
     float _size = 1;
     int _columns = 0;
     int _rows = 0;
-    std::vector<std::uint32_t> _starts;  ///< Where each cell's points begin in `_points`, and one more.
-    std::vector<std::uint32_t> _points;
-    std::vector<int> _cellOfPoint;
+    std::vector<std::vector<std::uint32_t>> _cells;  ///< Row after row, the indices of the points in each.
+    std::vector<int> _cellOfPoint;                   ///< By index; `Nowhere` for an index that is not in the grid.
+    std::vector<std::uint32_t> _placeInCell;         ///< By index, where in its cell's list it stands.
 };
 
 template <class Offer>
@@ -56,9 +67,10 @@ void UnitGrid::Nearby(Vec3 from, const float& best, Offer offer) const {
     const int row = nearest(from.z - _origin.y, _rows);
     const int rings = std::max({column, _columns - 1 - column, row, _rows - 1 - row});
     const auto visit = [&](int x, int z) {
-        if (x < 0 || x >= _columns || z < 0 || z >= _rows || Reach(from, x, z) > Widened(best)) return;
-        const int cell = z * _columns + x;
-        for (std::uint32_t point = _starts[cell]; point < _starts[cell + 1]; ++point) offer(_points[point]);
+        if (x < 0 || x >= _columns || z < 0 || z >= _rows) return;
+        const std::vector<std::uint32_t>& cell = _cells[static_cast<std::size_t>(z * _columns + x)];
+        if (cell.empty() || Reach(from, x, z) > Widened(best)) return;
+        for (const std::uint32_t point : cell) offer(point);
     };
     for (int ring = 0; ring <= rings; ++ring) {
         // Every cell of this ring and beyond lies a whole ring less one from `from`, wherever in its cell it is.
