@@ -28,6 +28,7 @@ private:
         Quat rotation;
         Vec3 scale;
         bool visible = true;
+        bool turned = false;  ///< Whether `rotation` is other than none, which would turn each pose by nothing.
         Pose shown;
     };
 

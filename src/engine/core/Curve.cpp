@@ -1,6 +1,6 @@
 #include "engine/core/Curve.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -44,8 +44,16 @@ float Curve::operator()(float time) const {
     if (!(time > _keys.front().x)) return _keys.front().y;
     if (time >= _keys.back().x) return _keys.back().y;
 
-    const std::size_t next = std::ranges::upper_bound(_keys, time, {}, [](Vec2 key) { return key.x; }) - _keys.begin();
-    const Vec2 from = _keys[next - 1];
+    // The last key at or before `time`, halving the keys still in question without a branch that could be mispredicted,
+    // as every animated part comes here several times a frame at times that no branch predictor could learn.
+    std::size_t last = 0;
+    for (std::size_t left = _keys.size(); left > 1;) {
+        const std::size_t half = left / 2;
+        if (_keys[last + half].x <= time) last += half;
+        left -= half;
+    }
+    const std::size_t next = last + 1;
+    const Vec2 from = _keys[last];
     const Vec2 to = _keys[next];
     const float span = to.x - from.x;
     const float t = (time - from.x) / span;
