@@ -49,29 +49,28 @@ void Rig::Show(std::span<const Pose> poses) {
 }
 
 void Rig::Move(Part& part, const Pose& pose, Switches& switches) {
+    Pose& shown = part.shown;
+    // A part that keeps its pose is not looked at, which spares reading memory that is seldom at hand.
+    if (pose.angles == shown.angles && pose.offset == shown.offset && pose.scale == shown.scale &&
+        pose.visible == shown.visible) {
+        shown = pose;
+        return;
+    }
     Object* object = part.object.Get();
     if (!object) return;
-    Pose& shown = part.shown;
     if (pose.offset != shown.offset) {
         // A layout may have moved the part since, and its rest goes along.
         part.position += object->LocalPosition() - (part.position + shown.offset);
         object->SetLocalPosition(part.position + pose.offset);
-        shown.offset = pose.offset;
     }
     if (pose.angles != shown.angles) {
         // The rest times a turn is that turn to the bit when the rest is no turn, as it is for most parts.
         const Quat turn = Euler(pose.angles);
         object->SetLocalRotation(part.turned ? part.rotation * turn : turn);
-        shown.angles = pose.angles;
     }
-    if (pose.scale != shown.scale) {
-        object->SetLocalScale(part.scale * pose.scale);
-        shown.scale = pose.scale;
-    }
-    if (pose.visible != shown.visible) {
-        switches.emplace_back(object, pose.visible.value_or(part.visible));
-        shown.visible = pose.visible;
-    }
+    if (pose.scale != shown.scale) object->SetLocalScale(part.scale * pose.scale);
+    if (pose.visible != shown.visible) switches.emplace_back(object, pose.visible.value_or(part.visible));
+    shown = pose;
 }
 
 void Rig::Apply(const Switches& switches) {
