@@ -206,8 +206,8 @@ private:
         }
     }
 
-    // Animation sets the local transforms of thousands of parts every frame, each of which checks `_moved`: these come
-    // first, so that with the object aligned to a cache line they share one.
+    // Animation sets the local transforms of thousands of parts every frame, and each setting checks `_moved`: the
+    // flags, the position and the turn come first, so that with the object aligned to a cache line they share one.
     mutable bool _moved = true;  ///< `_matrix` is stale, and so is that of every descendant.
     bool _movesWatched = false;
     bool _activeSelf = true;
