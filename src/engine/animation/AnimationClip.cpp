@@ -1,6 +1,5 @@
 #include "engine/animation/AnimationClip.h"
 
-#include <array>
 #include <charconv>
 
 #include "engine/content/FieldForms.h"
@@ -145,11 +144,42 @@ void AnimationClip::Describe(Fields& fields) {
 Pose AnimationClip::Track::Sample(float time) const {
     Pose pose;
     float scale = 1;
-    // In the order of `Channel`.
-    const std::array targets{&pose.offset.x, &pose.offset.y, &pose.offset.z, &pose.angles.x, &pose.angles.y,
-                             &pose.angles.z, &scale,         &pose.scale.x,  &pose.scale.y,  &pose.scale.z};
-    for (const auto& [channel, curve] : curves) *targets[static_cast<int>(channel)] = curve(time);
-    pose.scale *= scale;
+    for (const auto& [channel, curve] : curves) {
+        const float value = curve(time);
+        switch (channel) {
+            case Channel::X:
+                pose.offset.x = value;
+                break;
+            case Channel::Y:
+                pose.offset.y = value;
+                break;
+            case Channel::Z:
+                pose.offset.z = value;
+                break;
+            case Channel::Pitch:
+                pose.angles.x = value;
+                break;
+            case Channel::Yaw:
+                pose.angles.y = value;
+                break;
+            case Channel::Roll:
+                pose.angles.z = value;
+                break;
+            case Channel::Scale:
+                scale = value;
+                break;
+            case Channel::Width:
+                pose.scale.x = value;
+                break;
+            case Channel::Height:
+                pose.scale.y = value;
+                break;
+            case Channel::Depth:
+                pose.scale.z = value;
+                break;
+        }
+    }
+    if (scale != 1) pose.scale *= scale;
     for (const Vec2& key : visibility) {
         if (key.x <= time) pose.visible = key.y != 0;
     }

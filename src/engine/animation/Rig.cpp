@@ -1,6 +1,6 @@
 #include "engine/animation/Rig.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "engine/scene/Object.h"
 
@@ -30,8 +30,13 @@ void Rig::Bind(Object& root, std::span<const std::string> names) {
         const auto found = std::ranges::find(candidates, names[index], &Object::Name);
         Object* object = names[index] == "." ? &root : found == candidates.end() ? nullptr : *found;
         if (!object) continue;
-        _parts[index] = {object, object->LocalPosition(), object->LocalRotation(), object->LocalScale(),
-                         object->IsActiveSelf()};
+        const Quat rotation = object->LocalRotation();
+        _parts[index] = {object,
+                         object->LocalPosition(),
+                         rotation,
+                         object->LocalScale(),
+                         object->IsActiveSelf(),
+                         rotation != Quat()};
     }
 }
 
@@ -44,17 +49,28 @@ void Rig::Show(std::span<const Pose> poses) {
 }
 
 void Rig::Move(Part& part, const Pose& pose, Switches& switches) {
+    Pose& shown = part.shown;
+    // A part that keeps its pose is not looked at, which spares reading memory that is seldom at hand.
+    if (pose.angles == shown.angles && pose.offset == shown.offset && pose.scale == shown.scale &&
+        pose.visible == shown.visible) {
+        shown = pose;
+        return;
+    }
     Object* object = part.object.Get();
     if (!object) return;
-    const Pose before = std::exchange(part.shown, pose);
-    if (pose.offset != before.offset) {
+    if (pose.offset != shown.offset) {
         // A layout may have moved the part since, and its rest goes along.
-        part.position += object->LocalPosition() - (part.position + before.offset);
+        part.position += object->LocalPosition() - (part.position + shown.offset);
         object->SetLocalPosition(part.position + pose.offset);
     }
-    if (pose.angles != before.angles) object->SetLocalRotation(part.rotation * Euler(pose.angles));
-    if (pose.scale != before.scale) object->SetLocalScale(part.scale * pose.scale);
-    if (pose.visible != before.visible) switches.emplace_back(object, pose.visible.value_or(part.visible));
+    if (pose.angles != shown.angles) {
+        // The rest times a turn is that turn to the bit when the rest is no turn, as it is for most parts.
+        const Quat turn = Euler(pose.angles);
+        object->SetLocalRotation(part.turned ? part.rotation * turn : turn);
+    }
+    if (pose.scale != shown.scale) object->SetLocalScale(part.scale * pose.scale);
+    if (pose.visible != shown.visible) switches.emplace_back(object, pose.visible.value_or(part.visible));
+    shown = pose;
 }
 
 void Rig::Apply(const Switches& switches) {

@@ -28,6 +28,7 @@ private:
         Quat rotation;
         Vec3 scale;
         bool visible = true;
+        bool turned = false;  ///< Whether its rest is turned at all; if not, a pose's turn is set as it is.
         Pose shown;
     };
 

@@ -1,6 +1,6 @@
 #include "engine/core/Curve.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -31,12 +31,20 @@ float Eased(Ease ease, float t) {
     return t;
 }
 
+// The harmonic mean of the neighbouring slopes, and level at the ends and at peaks, never overshoots.
+float Slope(const std::vector<Vec2>& keys, std::size_t key) {
+    if (key == 0 || key + 1 == keys.size()) return 0;
+    const Vec2 before = keys[key] - keys[key - 1];
+    const Vec2 after = keys[key + 1] - keys[key];
+    if (before.y * after.y <= 0) return 0;
+    return 2 / (before.x / before.y + after.x / after.y);
+}
+
 }  // namespace
 
-Curve::Curve(std::vector<Vec2> keys, bool smooth) : _keys(std::move(keys)), _smooth(smooth) {
-    if (!_smooth) return;
-    _slopes.reserve(_keys.size());
-    for (std::size_t key = 0; key < _keys.size(); ++key) _slopes.push_back(Slope(key));
+Curve::Curve(std::vector<Vec2> keys, bool smooth) : _smooth(smooth) {
+    _keys.reserve(keys.size());
+    for (std::size_t key = 0; key < keys.size(); ++key) _keys.emplace_back(keys[key], smooth ? Slope(keys, key) : 0);
 }
 
 float Curve::operator()(float time) const {
@@ -44,23 +52,21 @@ float Curve::operator()(float time) const {
     if (!(time > _keys.front().x)) return _keys.front().y;
     if (time >= _keys.back().x) return _keys.back().y;
 
-    const std::size_t next = std::ranges::upper_bound(_keys, time, {}, [](Vec2 key) { return key.x; }) - _keys.begin();
-    const Vec2 from = _keys[next - 1];
-    const Vec2 to = _keys[next];
+    // The last key at or before `time`, halving the keys still in question without a branch that could be mispredicted,
+    // as every animated part comes here several times a frame at times that no branch predictor could learn.
+    std::size_t last = 0;
+    for (std::size_t left = _keys.size(); left > 1;) {
+        const std::size_t half = left / 2;
+        if (_keys[last + half].x <= time) last += half;
+        left -= half;
+    }
+    const Vec3 from = _keys[last];
+    const Vec3 to = _keys[last + 1];
     const float span = to.x - from.x;
     const float t = (time - from.x) / span;
     if (!_smooth) return Lerp(from.y, to.y, t);
     const float rest = 1 - t;
-    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * rest * (rest * _slopes[next - 1] - t * _slopes[next]);
-}
-
-// The harmonic mean of the neighbouring slopes, and level at the ends and at peaks, never overshoots.
-float Curve::Slope(std::size_t key) const {
-    if (key == 0 || key + 1 == _keys.size()) return 0;
-    const Vec2 before = _keys[key] - _keys[key - 1];
-    const Vec2 after = _keys[key + 1] - _keys[key];
-    if (before.y * after.y <= 0) return 0;
-    return 2 / (before.x / before.y + after.x / after.y);
+    return Lerp(from.y, to.y, t * t * (3 - 2 * t)) + span * t * rest * (rest * from.z - t * to.z);
 }
 
 }  // namespace engine

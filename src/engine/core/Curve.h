@@ -23,11 +23,10 @@ public:
     float operator()(float time) const;
 
 private:
-    float Slope(std::size_t key) const;
-
     Ease _ease = Ease::Linear;
-    std::vector<Vec2> _keys;
-    std::vector<float> _slopes;  ///< A smooth curve's slope at each key, worked out once, as clips sample every frame.
+    /// (time, value, slope): a smooth curve's slope at each key is worked out once, as clips sample every frame, and
+    /// kept beside the key, so that a sample reads one block of memory.
+    std::vector<Vec3> _keys;
     bool _smooth = false;
 };
 

@@ -42,14 +42,18 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 
 Quat Euler(Vec3 degrees) {
     // Every animated part turns through this every frame. A turn about one axis is built as `AngleAxis` builds it, and
-    // one of no degrees, which would multiply by one, is left out: the result is the same to the bit.
+    // one of no degrees, which would multiply by one, is left out, as is the product of the first turn with no turn at
+    // all: the result is the same to the bit.
     Quat rotation;
-    const auto turn = [&](float angle, int axis) {
+    bool turned = false;
+    // Kept inline, as a call for each turn would cost more than its arithmetic.
+    const auto turn = [&](float angle, int axis) __attribute__((always_inline)) {
         if (angle == 0) return;
         const float half = glm::radians(angle) * 0.5f;
         Quat about(std::cos(half), 0, 0, 0);
         about[axis] = std::sin(half);
-        rotation = rotation * about;
+        rotation = turned ? rotation * about : about;
+        turned = true;
     };
     turn(degrees.y, 1);
     turn(degrees.x, 0);

@@ -21,7 +21,7 @@ class Component;
 enum class Include { Active, Inactive };
 
 /// A named node of the scene, with a transform, components and children. The world owns it; hold it by `Ref`.
-class Object final : public Tracked, public CallOwner {
+class alignas(64) Object final : public Tracked, public CallOwner {
 public:
     /// Makes an empty, active object. Throws when its parent, or without one the scene, is going away.
     static Object& Create(std::string name, Object* parent = nullptr);
@@ -206,24 +206,25 @@ private:
         }
     }
 
-    std::string _name;
-    std::string _tag;
-    Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-
-    Vec3 _localPosition;
-    Quat _localRotation;
-    Vec3 _localScale{1};
-    mutable Mat4 _matrix;
+    // Animation sets the local transforms of thousands of parts every frame, and each setting checks `_moved`: the
+    // flags, the position and the turn come first, so that with the object aligned to a cache line they share one.
     mutable bool _moved = true;  ///< `_matrix` is stale, and so is that of every descendant.
     bool _movesWatched = false;
-
     bool _activeSelf = true;
     bool _active = false;
     bool _survives = false;
     bool _doomed = false;  ///< Queued for the end of this frame.
     bool _dying = false;   ///< Its destroy hooks are running or have run.
+    Vec3 _localPosition;
+    Quat _localRotation;
+    Vec3 _localScale{1};
+
+    Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    std::string _tag;
+    mutable Mat4 _matrix;
 };
 
 }  // namespace engine

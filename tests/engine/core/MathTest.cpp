@@ -1,3 +1,6 @@
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Curve.h"
@@ -16,13 +19,26 @@ TEST(Math, RotationsAreLeftHanded) {
     }
 }
 
+// Animated parts are turned by `Euler` every frame, and a part whose rest is no turn takes the turn as it stands, with
+// no product by its rest: both must give what the general product gives, down to the sign of a zero.
 TEST(Math, EulerAnglesTurnAboutUpThenRightThenForwardToTheBit) {
-    for (const Vec3& degrees :
-         {Vec3(30, -20, 10), Vec3(0, 0, 0), Vec3(0, 45, 0), Vec3(-65, 0, 14), Vec3(0, 0, -4), Vec3(361, 720, -0.5f)}) {
+    std::vector<Vec3> angles{Vec3(30, -20, 10), Vec3(0, 0, 0),  Vec3(0, 45, 0),
+                             Vec3(-65, 0, 14),  Vec3(0, 0, -4), Vec3(361, 720, -0.5f)};
+    RandomStream random(3);
+    for (int draw = 0; draw < 3000; ++draw) {
+        // Each angle is often none, to try every pattern of turns, and sometimes beyond half a turn.
+        const auto angle = [&] { return random.Value() < 0.4f ? 0.0f : random.Range(-400.0f, 400.0f); };
+        angles.emplace_back(angle(), angle(), angle());
+    }
+    const auto same = [](const Quat& first, const Quat& second) {
+        return std::memcmp(&first, &second, sizeof(Quat)) == 0;
+    };
+    for (const Vec3& degrees : angles) {
         const Quat turned =
             AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
         const Quat euler = Euler(degrees);
-        for (int component = 0; component < 4; ++component) EXPECT_EQ(euler[component], turned[component]) << degrees.x;
+        EXPECT_TRUE(same(euler, turned)) << degrees.x << " " << degrees.y << " " << degrees.z;
+        EXPECT_TRUE(same(Quat() * euler, euler)) << degrees.x << " " << degrees.y << " " << degrees.z;
     }
 }
 
