@@ -1,13 +1,12 @@
 #include "support/TestGame.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Store.h"
+#include "engine/storage/WholeFile.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
@@ -27,11 +26,6 @@ constexpr int MostFramesToMap = 200;
 
 std::filesystem::path ShippedFolder() {
     return SourceFolder() / "content";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 bool IsMapInView() {
@@ -59,7 +53,7 @@ TestGame::TestGame(const Options& options)
 }
 
 std::string TestGame::Shipped(const std::string& file) {
-    return ReadFile(ShippedFolder() / file);
+    return ReadWholeFile(ShippedFolder() / file).value_or("");
 }
 
 void TestGame::RunToStage() {
@@ -131,7 +125,7 @@ const std::string& TestGame::TextOf(std::string_view tail) {
 }
 
 std::string TestGame::DataFile(const std::string& name) const {
-    return ReadFile(_data.Path() / name);
+    return ReadWholeFile(_data.Path() / name).value_or("");
 }
 
 }  // namespace test

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
+#include "engine/storage/WholeFile.h"
 #include "game/battle/clones/Clone.h"
 #include "game/battle/player/Player.h"
 #include "game/maps/MapSwitchManager.h"
@@ -88,7 +89,7 @@ double Percentile(Milliseconds times, double fraction) {
 /// In megabytes, a line of /proc/self/status: "VmHWM:" the most memory that the process has held, "VmRSS:" what it
 /// holds now.
 double ResidentMemory(std::string_view field) {
-    std::ifstream status("/proc/self/status");
+    std::istringstream status(engine::ReadWholeFile("/proc/self/status").value_or(""));
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
@@ -101,8 +102,7 @@ double PeakResidentMemory() {
 
 /// Milliseconds since the process began, to within the kernel's tick.
 double SinceLaunch() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const std::string text = engine::ReadWholeFile("/proc/self/stat").value_or("");
     // The fields after the command's name, which is in brackets; the start time is the twentieth of them.
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string field;
@@ -147,10 +147,11 @@ void StoreGame(const std::filesystem::path& folder, std::string_view game) {
     if (!store.flush()) throw std::runtime_error("The game could not be stored");
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
-    return {std::istreambuf_iterator<char>(stream), {}};
+std::string ReadFile(const std::filesystem::path& file) try {
+    if (std::optional<std::string> text = engine::ReadWholeFile(file)) return std::move(*text);
+    throw std::runtime_error(fmt::format("{} cannot be read: there is no such file", file.string()));
+} catch (const std::system_error& error) {
+    throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), error.what()));
 }
 
 /// Whatever covers the screen or pauses the game is answered as a player would; those frames are not timed.

@@ -3,13 +3,14 @@
 //   throng-fuzz-NAME FILE_OR_FOLDER...
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/storage/WholeFile.h"
 #include "fuzz/Fuzzing.h"
 
 namespace {
@@ -30,13 +31,16 @@ int main(int argc, char** argv) {
     int count = 0;
     for (int argument = 1; argument < argc; ++argument) {
         for (const std::filesystem::path& file : InputsUnder(argv[argument])) {
-            std::ifstream stream(file, std::ios::binary);
-            if (!stream) {
+            std::optional<std::string> input;
+            try {
+                input = engine::ReadWholeFile(file);
+            } catch (const std::system_error&) {
+            }
+            if (!input) {
                 fmt::print(stderr, "Cannot read {}\n", file.string());
                 return 1;
             }
-            const std::string input{std::istreambuf_iterator<char>(stream), {}};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input->data()), input->size());
             ++count;
         }
     }

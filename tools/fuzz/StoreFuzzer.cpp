@@ -1,24 +1,18 @@
 // The store file as the disk might hand it back: torn, edited by hand, or full of nonsense.
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/content/Json.h"
 #include "engine/storage/Store.h"
+#include "engine/storage/WholeFile.h"
 #include "engine/text/Utf8.h"
 #include "fuzz/Fuzzing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(file), {}};
-}
 
 void WriteFile(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -54,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& [key, value] : expected) {
                 if (store.Get(key) != value) fuzz::Fail("a value of the file was not read as it stands");
             }
-        } else if (ReadFile(folder / "store.json.damaged-1") != text) {
+        } else if (engine::ReadWholeFile(folder / "store.json.damaged-1") != text) {
             fuzz::Fail("a damaged file was not set aside whole");
         }
         store.Set("fuzzed", kept);
@@ -63,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const engine::Store reopened(folder);
     if (reopened.Get("fuzzed") != kept) fuzz::Fail("a value did not come back as it was written");
-    if (members && ReadFile(folder / "store.json.bak") != text) {
+    if (members && engine::ReadWholeFile(folder / "store.json.bak") != text) {
         fuzz::Fail("the file that was replaced is not the backup");
     }
     return 0;

@@ -1,10 +1,9 @@
 #include "engine/content/Content.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <system_error>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -13,6 +12,7 @@
 #include "engine/content/Yaml.h"
 #include "engine/core/Launch.h"
 #include "engine/core/Log.h"
+#include "engine/storage/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -61,14 +61,13 @@ const Kind* DecoderOf(std::string_view extension) {
 }
 
 std::optional<std::string> ReadBytes(const File& file) {
-    std::ifstream stream(file.location, std::ios::binary);
-    if (!stream) {
-        Content::ReportFault(file.Start(), "", "the file cannot be read");
-        return std::nullopt;
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadWholeFile(file.location);
+    } catch (const std::system_error&) {
     }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    if (!bytes) Content::ReportFault(file.Start(), "", "the file cannot be read");
+    return bytes;
 }
 
 /// Null when the kind is no kind of asset.

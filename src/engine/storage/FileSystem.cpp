@@ -1,14 +1,14 @@
 #include "engine/storage/FileSystem.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "engine/storage/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -30,17 +30,7 @@ auto Checked(const char* step, Call call) {
 }  // namespace
 
 std::optional<std::string> FileSystem::Read(const Path& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    if (!file) Fail("open");
-
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
-    }
-    if (std::ferror(file.get())) Fail("read");
-    return bytes;
+    return ReadWholeFile(path);
 }
 
 int FileSystem::Create(const Path& path) {
