@@ -93,6 +93,12 @@ void ColliderSpace::Release() {
     _removed.clear();
 }
 
+const Volume& ColliderSpace::VolumeOf(Slot slot) {
+    // Those that have moved are all read, as the next sweep would read them.
+    if (_states[slot].stale) ReadStaleVolumes();
+    return _members[slot].volume;
+}
+
 void ColliderSpace::ReadStaleVolumes() {
     for (const Slot slot : _stale) {
         Member& member = _members[slot];

@@ -45,6 +45,8 @@ public:
     void Release();
 
     Collider& At(Slot slot) const { return *_members[slot].collider; }
+    /// Where the collider is now.
+    const Volume& VolumeOf(Slot slot);
     bool IsRemoved(Slot slot) const { return _states[slot].removed; }
 
     /// The touching pairs, in order of key, of which at least one is a trigger and at least one has moved or come since

@@ -219,6 +219,12 @@ TEST(Physics, AnswersQueriesFromWhereThingsAreNow) {
     app.Find("Unit").SetPosition({0, 0, 6});
     EXPECT_LT(glm::distance(app.Find<Collider>("Unit").ClosestPoint({0, 1.5f, 0}), {0, 1.5f, 5}), 1e-4);
     EXPECT_EQ(app.Find<Collider>("Unit").ClosestPoint({0, 1, 5.5f}), Vec3(0, 1, 5.5f));
+
+    // One that runs is asked where it is now, however often it moves between steps.
+    for (const float x : {3.0f, 5.0f}) {
+        app.Find("Eye").SetPosition({x, 0, 0});
+        EXPECT_EQ(app.Find<Collider>("Eye").ClosestPoint({}), Vec3(x - 0.5f, 0, 0));
+    }
 }
 
 TEST(Physics, QueriesFindEveryOneOfARowAtRest) {
