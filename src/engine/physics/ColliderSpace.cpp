@@ -152,8 +152,6 @@ void ColliderSpace::Outlines::Clear() {
     minX.clear();
     maxX.clear();
     slots.clear();
-    owners.clear();
-    boxes.clear();
 }
 
 void ColliderSpace::Outlines::Add(const Outline& outline) {
@@ -173,11 +171,12 @@ void ColliderSpace::Outlines::Add(const Outline& outline) {
     run.halfY[lane] = outline.half.y;
     run.halfZ[lane] = outline.half.z;
     run.radius[lane] = outline.radius;
+    run.slots[lane] = outline.slot;
+    run.owners[lane] = outline.owner;
+    run.boxes |= unsigned{outline.isBox} << lane;
     minX.push_back(outline.minX);
     maxX.push_back(outline.maxX);
     slots.push_back(outline.slot);
-    owners.push_back(outline.owner);
-    boxes.push_back(outline.isBox);
 }
 
 std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
@@ -230,11 +229,10 @@ void ColliderSpace::SweepBetween(const Outlines& first, const Outlines& second) 
 void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, std::size_t from) {
     constexpr std::size_t RunLength = Outlines::RunLength;
     const std::size_t count = others.Size();
-    if (_pairs.size() < _pairCount + count - from) _pairs.resize(2 * (_pairCount + count - from));
+    // Each run may write a pair for each of its lanes.
+    const std::size_t most = _pairCount + count - from + RunLength;
+    if (_pairs.size() < most) _pairs.resize(2 * most);
     Pair* next = _pairs.data() + _pairCount;
-    const Slot* const slots = others.slots.data();
-    const Object* const* const owners = others.owners.data();
-    const std::uint8_t* const boxes = others.boxes.data();
 
     const Wide maxX = Splat(outline.maxX);
     const Wide centreX = Splat(outline.centre.x);
@@ -263,14 +261,22 @@ void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, s
         unsigned close = before & ~skipped & Bits(twiceX * twiceX + twiceY * twiceY + twiceZ * twiceZ <= radii * radii);
         skipped = 0;
 
-        for (; close != 0; close &= close - 1) {
-            const std::size_t index = first + std::countr_zero(close);
-            if (owners[index] == outline.owner) continue;
-            const Slot slot = slots[index];
-            if ((outline.isBox || boxes[index] != 0) && !_members[outline.slot].volume.Touches(_members[slot].volume)) {
-                continue;
+        if (outline.isBox || (run.boxes & close) != 0) {
+            for (; close != 0; close &= close - 1) {
+                const auto lane = std::countr_zero(close);
+                const Slot slot = run.slots[lane];
+                if (run.owners[lane] == outline.owner) continue;
+                const bool box = outline.isBox || (run.boxes >> lane & 1u) != 0;
+                if (box && !_members[outline.slot].volume.Touches(_members[slot].volume)) continue;
+                *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
             }
-            *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+        } else {
+            // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it.
+            for (std::size_t lane = 0; lane < RunLength; ++lane) {
+                const Slot slot = run.slots[lane];
+                *next = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+                next += (close >> lane & 1u) & unsigned{run.owners[lane] != outline.owner};
+            }
         }
         if (beyond != 0) break;
     }

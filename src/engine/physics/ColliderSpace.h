@@ -88,14 +88,15 @@ private:
             Lanes halfY;
             Lanes halfZ;
             Lanes radius;
+            std::array<Slot, RunLength> slots;
+            std::array<const Object*, RunLength> owners;
+            unsigned boxes;  ///< A bit for each lane that is a box, the first lane lowest.
         };
 
         std::vector<Run> runs;
         std::vector<float> minX;
         std::vector<float> maxX;
         std::vector<Slot> slots;
-        std::vector<const Object*> owners;
-        std::vector<std::uint8_t> boxes;
 
         std::size_t Size() const { return slots.size(); }
         void Clear();
