@@ -29,6 +29,12 @@ void Collider::OnMoved() {
     if (IsRunning()) ColliderSpace::Current().MarkMoved(_slot);
 }
 
+Vec3 Collider::ClosestPoint(Vec3 point) const {
+    // While it runs, the space keeps its volume, and reads it again only once it has moved.
+    if (IsRunning()) return ColliderSpace::Current().VolumeOf(_slot).ClosestPoint(point);
+    return WorldVolume().ClosestPoint(point);
+}
+
 Vec3 Collider::Stretch() const {
     const Mat4& matrix = Owner().Matrix();
     return {glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])};

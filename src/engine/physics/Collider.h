@@ -32,7 +32,7 @@ public:
     virtual Volume WorldVolume() const = 0;
 
     /// Its point nearest to `point`, which is `point` itself when that is inside. It need not be switched on.
-    Vec3 ClosestPoint(Vec3 point) const { return WorldVolume().ClosestPoint(point); }
+    Vec3 ClosestPoint(Vec3 point) const;
 
 protected:
     void OnEnable() override;

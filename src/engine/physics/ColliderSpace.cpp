@@ -1,8 +1,14 @@
 #include "engine/physics/ColliderSpace.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <numeric>
 #include <utility>
+
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/Launch.h"
 #include "engine/physics/Collider.h"
@@ -10,9 +16,31 @@
 namespace engine {
 namespace {
 
-/// Unlike `glm::abs`, this compiles to no branch.
-Vec3 Magnitudes(Vec3 vector) {
-    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
+/// Four floats, worked on at once.
+using Wide = float __attribute__((vector_size(16)));
+/// What comparing `Wide` gives: all bits set in each lane where it holds.
+using WideMask = std::int32_t __attribute__((vector_size(16)));
+static_assert(sizeof(Wide) == sizeof(std::array<float, 4>));
+
+Wide Splat(float value) {
+    return Wide{value, value, value, value};
+}
+
+Wide Load(const std::array<float, 4>& field) {
+    return std::bit_cast<Wide>(field);
+}
+
+Wide Magnitudes(Wide lanes) {
+    return std::bit_cast<Wide>(std::bit_cast<WideMask>(lanes) & std::numeric_limits<std::int32_t>::max());
+}
+
+/// A bit for each lane where `mask` holds, the first lane lowest.
+unsigned Bits(WideMask mask) {
+#ifdef __SSE__
+    return _mm_movemask_ps(std::bit_cast<__m128>(mask));
+#else
+    return (mask[0] & 1u) | (mask[1] & 2u) | (mask[2] & 4u) | (mask[3] & 8u);
+#endif
 }
 
 }  // namespace
@@ -65,6 +93,12 @@ void ColliderSpace::Release() {
     _removed.clear();
 }
 
+const Volume& ColliderSpace::VolumeOf(Slot slot) {
+    // Those that have moved are all read, as the next sweep would read them.
+    if (_states[slot].stale) ReadStaleVolumes();
+    return _members[slot].volume;
+}
+
 void ColliderSpace::ReadStaleVolumes() {
     for (const Slot slot : _stale) {
         Member& member = _members[slot];
@@ -86,7 +120,7 @@ void ColliderSpace::ReadStaleVolumes() {
 }
 
 void ColliderSpace::Arrange(Group& group) {
-    if (!std::exchange(group.changed, false) && group.moved.empty()) return;
+    if (!std::exchange(group.changed, false) && group.moved.Size() == 0) return;
 
     // An insertion sort, since the order hardly changes from one step to the next.
     std::vector<Slot>& slots = group.slots;
@@ -98,13 +132,51 @@ void ColliderSpace::Arrange(Group& group) {
         slots[place] = slot;
     }
 
-    group.moved.clear();
-    group.still.clear();
+    group.moved.Clear();
+    group.still.Clear();
+    group.ordered = true;
+    float lastMinX = -std::numeric_limits<float>::infinity();
     for (const Slot slot : slots) {
         State& state = _states[slot];
         state.swept = std::exchange(state.moved, false);
-        (state.swept ? group.moved : group.still).push_back(_members[slot].outline);
+        const Outline& outline = _members[slot].outline;
+        (state.swept ? group.moved : group.still).Add(outline);
+        // What is not a number has no place in the order.
+        group.ordered = group.ordered && lastMinX <= outline.minX;
+        lastMinX = outline.minX;
     }
+}
+
+void ColliderSpace::Outlines::Clear() {
+    runs.clear();
+    minX.clear();
+    maxX.clear();
+    slots.clear();
+}
+
+void ColliderSpace::Outlines::Add(const Outline& outline) {
+    const std::size_t lane = Size() % RunLength;
+    if (lane == 0) {
+        constexpr float Nowhere = std::numeric_limits<float>::quiet_NaN();
+        Run& empty = runs.emplace_back();
+        empty.minX.fill(std::numeric_limits<float>::infinity());
+        for (Lanes* field : {&empty.centreX, &empty.centreY, &empty.centreZ}) field->fill(Nowhere);
+    }
+    Run& run = runs.back();
+    run.minX[lane] = outline.minX;
+    run.centreX[lane] = outline.centre.x;
+    run.centreY[lane] = outline.centre.y;
+    run.centreZ[lane] = outline.centre.z;
+    run.halfX[lane] = outline.half.x;
+    run.halfY[lane] = outline.half.y;
+    run.halfZ[lane] = outline.half.z;
+    run.radius[lane] = outline.radius;
+    run.slots[lane] = outline.slot;
+    run.owners[lane] = outline.owner;
+    run.boxes |= unsigned{outline.isBox} << lane;
+    minX.push_back(outline.minX);
+    maxX.push_back(outline.maxX);
+    slots.push_back(outline.slot);
 }
 
 std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
@@ -126,51 +198,107 @@ std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
         }
     }
 
-    SortPairsBy(&Pair::high);
-    SortPairsBy(&Pair::low);
+    SortPairs();
     return {_pairs.data(), _pairCount};
 }
 
-void ColliderSpace::SweepWithin(std::span<const Outline> outlines) {
-    for (; !outlines.empty(); outlines = outlines.subspan(1)) SweepAhead(outlines.front(), outlines.subspan(1));
-}
-
-void ColliderSpace::SweepBetween(std::span<const Outline> first, std::span<const Outline> second) {
-    while (!first.empty() && !second.empty()) {
-        if (second.front().minX < first.front().minX) std::swap(first, second);
-        if (second.front().minX <= first.front().maxX) SweepAhead(first.front(), second);
-        first = first.subspan(1);
+void ColliderSpace::SweepWithin(const Outlines& outlines) {
+    for (std::size_t at = 0; at < outlines.Size(); ++at) {
+        SweepAhead(_members[outlines.slots[at]].outline, outlines, at + 1);
     }
 }
 
-void ColliderSpace::SweepAhead(const Outline& outline, std::span<const Outline> others) {
-    if (_pairs.size() < _pairCount + others.size()) _pairs.resize(2 * (_pairCount + others.size()));
-    Pair* next = _pairs.data() + _pairCount;
-    for (const Outline& other : others) {
-        if (other.minX > outline.maxX) break;
-        // In a crowd touching is a toss-up, so this is written without a branch on it: `beyond + |beyond|` is twice the
-        // gap along each axis, or 0.
-        const Vec3 beyond = Magnitudes(other.centre - outline.centre) - other.half - outline.half;
-        const float radii = 2 * (other.radius + outline.radius);
-        bool touches = (SqrLength(beyond + Magnitudes(beyond)) <= radii * radii) & (other.owner != outline.owner);
-        if (outline.isBox || other.isBox) {
-            touches = touches && _members[outline.slot].volume.Touches(_members[other.slot].volume);
+void ColliderSpace::SweepBetween(const Outlines& first, const Outlines& second) {
+    // The one of the two fronts that begins first is compared with those of the other list that begin before it ends.
+    const Outlines* ahead = &first;
+    const Outlines* behind = &second;
+    std::size_t aheadAt = 0;
+    std::size_t behindAt = 0;
+    while (aheadAt < ahead->Size() && behindAt < behind->Size()) {
+        if (behind->minX[behindAt] < ahead->minX[aheadAt]) {
+            std::swap(ahead, behind);
+            std::swap(aheadAt, behindAt);
         }
-        *next = {std::min(outline.slot, other.slot), std::max(outline.slot, other.slot)};
-        next += touches;
+        if (behind->minX[behindAt] <= ahead->maxX[aheadAt]) {
+            SweepAhead(_members[ahead->slots[aheadAt]].outline, *behind, behindAt);
+        }
+        ++aheadAt;
+    }
+}
+
+void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, std::size_t from) {
+    constexpr std::size_t RunLength = Outlines::RunLength;
+    const std::size_t count = others.Size();
+    // Each run may write a pair for each of its lanes.
+    const std::size_t most = _pairCount + count - from + RunLength;
+    if (_pairs.size() < most) _pairs.resize(2 * most);
+    Pair* next = _pairs.data() + _pairCount;
+
+    const Wide maxX = Splat(outline.maxX);
+    const Wide centreX = Splat(outline.centre.x);
+    const Wide centreY = Splat(outline.centre.y);
+    const Wide centreZ = Splat(outline.centre.z);
+    const Wide halfX = Splat(outline.half.x);
+    const Wide halfY = Splat(outline.half.y);
+    const Wide halfZ = Splat(outline.half.z);
+    const Wide radius = Splat(outline.radius);
+    // The lanes of the first run before `from` take no part.
+    unsigned skipped = (1u << from % RunLength) - 1;
+    for (std::size_t first = from - from % RunLength; first < count; first += RunLength) {
+        const Outlines::Run& run = others.runs[first / RunLength];
+        // The first that begins beyond its end stops the sweep.
+        const unsigned beyond = Bits(Load(run.minX) > maxX) & ~skipped;
+        const unsigned before = (beyond & (0u - beyond)) - 1;
+
+        // `gap + |gap|` is twice the gap along each axis, or 0.
+        const Wide gapX = Magnitudes(Load(run.centreX) - centreX) - Load(run.halfX) - halfX;
+        const Wide gapY = Magnitudes(Load(run.centreY) - centreY) - Load(run.halfY) - halfY;
+        const Wide gapZ = Magnitudes(Load(run.centreZ) - centreZ) - Load(run.halfZ) - halfZ;
+        const Wide twiceX = gapX + Magnitudes(gapX);
+        const Wide twiceY = gapY + Magnitudes(gapY);
+        const Wide twiceZ = gapZ + Magnitudes(gapZ);
+        const Wide radii = Splat(2) * (Load(run.radius) + radius);
+        unsigned close = before & ~skipped & Bits(twiceX * twiceX + twiceY * twiceY + twiceZ * twiceZ <= radii * radii);
+        skipped = 0;
+
+        if (outline.isBox || (run.boxes & close) != 0) {
+            for (; close != 0; close &= close - 1) {
+                const auto lane = std::countr_zero(close);
+                const Slot slot = run.slots[lane];
+                if (run.owners[lane] == outline.owner) continue;
+                const bool box = outline.isBox || (run.boxes >> lane & 1u) != 0;
+                if (box && !_members[outline.slot].volume.Touches(_members[slot].volume)) continue;
+                *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+            }
+        } else {
+            // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it.
+            for (std::size_t lane = 0; lane < RunLength; ++lane) {
+                const Slot slot = run.slots[lane];
+                *next = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+                next += (close >> lane & 1u) & unsigned{run.owners[lane] != outline.owner};
+            }
+        }
+        if (beyond != 0) break;
     }
     _pairCount = next - _pairs.data();
 }
 
-void ColliderSpace::SortPairsBy(Slot Pair::*part) {
+void ColliderSpace::SortPairs() {
     if (_pairCount < 2) return;
+    // By `high`, then stably by `low`: for each, the pairs of each slot are counted in one pass, and then each pair
+    // is moved to its place.
     const std::span<const Pair> pairs(_pairs.data(), _pairCount);
-    _sortStarts.assign(_members.size() + 1, 0);
-    for (const Pair& pair : pairs) ++_sortStarts[pair.*part + 1];
-    std::partial_sum(_sortStarts.begin(), _sortStarts.end(), _sortStarts.begin());
-    _sortRoom.resize(_pairs.size());
-    for (const Pair& pair : pairs) _sortRoom[_sortStarts[pair.*part]++] = pair;
-    _pairs.swap(_sortRoom);
+    _highStarts.assign(_members.size() + 1, 0);
+    _lowStarts.assign(_members.size() + 1, 0);
+    for (const Pair& pair : pairs) {
+        ++_highStarts[pair.high + 1];
+        ++_lowStarts[pair.low + 1];
+    }
+    std::partial_sum(_highStarts.begin(), _highStarts.end(), _highStarts.begin());
+    std::partial_sum(_lowStarts.begin(), _lowStarts.end(), _lowStarts.begin());
+    _sortRoom.resize(_pairCount);
+    for (const Pair& pair : pairs) _sortRoom[_highStarts[pair.high]++] = pair;
+    for (const Pair& pair : _sortRoom) _pairs[_lowStarts[pair.low]++] = pair;
 }
 
 std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, LayerMask layers) {
@@ -178,10 +306,16 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
     std::vector<Found> found;
     for (const Group& group : _groups) {
         if (!layers.Has(group.layer)) continue;
+        // Unless something has changed since, the slots are still in order of where they begin.
+        const bool ordered = group.ordered && !group.changed;
         for (const Slot slot : group.slots) {
             const Member& member = _members[slot];
             const Outline& outline = member.outline;
-            if (outline.minX > max.x || outline.maxX < min.x || IsRemoved(slot)) continue;
+            if (outline.minX > max.x) {
+                if (ordered) break;
+                continue;
+            }
+            if (outline.maxX < min.x || IsRemoved(slot)) continue;
             const Vec3 beyond = glm::abs(glm::clamp(outline.centre, min, max) - outline.centre) - outline.half;
             if (std::max(beyond.y, beyond.z) <= outline.radius) found.push_back({member.collider, member.volume});
         }

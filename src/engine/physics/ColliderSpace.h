@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     void Release();
 
     Collider& At(Slot slot) const { return *_members[slot].collider; }
+    /// Where the collider is now.
+    const Volume& VolumeOf(Slot slot);
     bool IsRemoved(Slot slot) const { return _states[slot].removed; }
 
     /// The touching pairs, in order of key, of which at least one is a trigger and at least one has moved or come since
@@ -69,6 +72,37 @@ private:
         bool isBox;
     };
 
+    /// Outlines in order of `minX`, in runs of four stored field by field, so that one can be compared with four
+    /// others at once.
+    struct Outlines {
+        static constexpr std::size_t RunLength = 4;
+        using Lanes = std::array<float, RunLength>;
+
+        /// The lanes past the last outline begin beyond every end and touch nothing: their centres are not numbers.
+        struct alignas(16) Run {
+            Lanes minX;
+            Lanes centreX;
+            Lanes centreY;
+            Lanes centreZ;
+            Lanes halfX;
+            Lanes halfY;
+            Lanes halfZ;
+            Lanes radius;
+            std::array<Slot, RunLength> slots;
+            std::array<const Object*, RunLength> owners;
+            unsigned boxes;  ///< A bit for each lane that is a box, the first lane lowest.
+        };
+
+        std::vector<Run> runs;
+        std::vector<float> minX;
+        std::vector<float> maxX;
+        std::vector<Slot> slots;
+
+        std::size_t Size() const { return slots.size(); }
+        void Clear();
+        void Add(const Outline& outline);
+    };
+
     struct Member {
         Collider* collider;
         std::size_t group;
@@ -88,19 +122,21 @@ private:
         PhysicsLayer layer;
         bool triggers;
         bool changed = false;
+        bool ordered = false;  ///< The slots were in order of `minX` when last arranged.
         std::vector<Slot> slots;
-        std::vector<Outline> moved;
-        std::vector<Outline> still;
+        Outlines moved;
+        Outlines still;
     };
 
     std::size_t GroupOf(const Collider& collider);
     void ReadStaleVolumes();
     void Arrange(Group& group);
-    void SweepWithin(std::span<const Outline> outlines);
-    void SweepBetween(std::span<const Outline> first, std::span<const Outline> second);
-    /// Compares `outline` with those at the front of `others` that begin before it ends.
-    void SweepAhead(const Outline& outline, std::span<const Outline> others);
-    void SortPairsBy(Slot Pair::*part);
+    void SweepWithin(const Outlines& outlines);
+    void SweepBetween(const Outlines& first, const Outlines& second);
+    /// Compares `outline` with those of `others` from `from` on that begin before it ends.
+    void SweepAhead(const Outline& outline, const Outlines& others, std::size_t from);
+    /// Puts the pairs in order of key.
+    void SortPairs();
 
     std::vector<Member> _members;  ///< By slot.
     std::vector<State> _states;    ///< By slot.
@@ -112,7 +148,8 @@ private:
     std::vector<Pair> _pairs;  ///< Only the first `_pairCount` count; the rest is room.
     std::size_t _pairCount = 0;
     std::vector<Pair> _sortRoom;
-    std::vector<std::uint32_t> _sortStarts;
+    std::vector<std::uint32_t> _highStarts;
+    std::vector<std::uint32_t> _lowStarts;
 };
 
 }  // namespace engine

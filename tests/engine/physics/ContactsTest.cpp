@@ -219,6 +219,45 @@ TEST(Physics, AnswersQueriesFromWhereThingsAreNow) {
     app.Find("Unit").SetPosition({0, 0, 6});
     EXPECT_LT(glm::distance(app.Find<Collider>("Unit").ClosestPoint({0, 1.5f, 0}), {0, 1.5f, 5}), 1e-4);
     EXPECT_EQ(app.Find<Collider>("Unit").ClosestPoint({0, 1, 5.5f}), Vec3(0, 1, 5.5f));
+
+    // One that runs is asked where it is now, however often it moves between steps.
+    for (const float x : {3.0f, 5.0f}) {
+        app.Find("Eye").SetPosition({x, 0, 0});
+        EXPECT_EQ(app.Find<Collider>("Eye").ClosestPoint({}), Vec3(x - 0.5f, 0, 0));
+    }
+}
+
+TEST(Physics, QueriesFindEveryOneOfARowAtRest) {
+    std::string scene = "- { name: Floor, position: [0, -1, 0], BoxCollider: { size: [100, 1, 4] } }\n";
+    for (int index = 0; index < 10; ++index) {
+        scene += fmt::format("- {{ name: S{}, position: [{}, 0, 0], SphereCollider: {{ radius: 0.5 }} }}\n", index,
+                             4 * index - 18);
+    }
+    auto app = TestApp::WithScene(scene + "- { name: Lost, SphereCollider: {} }");
+    app.Step();
+    // One that is nowhere keeps its place in the row, and one that passes it must not hide behind it.
+    app.Find("Lost").SetPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));
+    app.Step();
+    app.Find("S9").SetPosition({-30, 0, 0});
+    app.Step(2);
+
+    std::string names;
+    for (const CastHit& hit : Physics::SphereCast({30, 0, 0}, 0.1f, -Axis::Right, 70)) {
+        names += hit.collider->Name() + " ";
+    }
+    EXPECT_EQ(names, "S8 S7 S6 S5 S4 S3 S2 S1 S0 S9 ");
+    for (const auto& [x, name] : std::vector<std::pair<float, std::string>>{{-30, "S9"},
+                                                                            {-18, "S0"},
+                                                                            {-16, "Floor"},
+                                                                            {-2, "S4"},
+                                                                            {0, "Floor"},
+                                                                            {2, "S5"},
+                                                                            {14, "S8"},
+                                                                            {18, "Floor"}}) {
+        const auto hit = Physics::RayCast({x, 5, 0}, -Axis::Up, 10);
+        ASSERT_TRUE(hit) << x;
+        EXPECT_EQ(hit->collider->Name(), name) << x;
+    }
 }
 
 }  // namespace
