@@ -366,10 +366,10 @@ TEST_P(BuffSellers, IsBoughtSellsReloadsAndTakesAVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BuffSellers,
-                         testing::Values(Seller{"Cauldron", "PoisonCloud", 3, "buyBuff"},
-                                         Seller{"DronePad", "EscortDrone", 3, "drone"},
-                                         Seller{"RobotStation", "Robot", 6, "robot"},
-                                         Seller{"CloneBuffStation", "CloneFrenzy", 3, "buyBuff"}),
+                         testing::Values(Seller{"Cauldron", "PoisonCloud", 4, "buyBuff"},
+                                         Seller{"DronePad", "EscortDrone", 4, "drone"},
+                                         Seller{"RobotStation", "Robot", 8, "robot"},
+                                         Seller{"CloneBuffStation", "CloneFrenzy", 4, "buyBuff"}),
                          [](const auto& seller) { return seller.param.name; });
 
 TEST(PremiumButton, OneShowsAtATimeAfterAPauseAndANewSceneStartsAfresh) {
