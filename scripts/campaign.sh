@@ -60,7 +60,7 @@ for seed in "${seeds[@]}"; do
     echo "| quest | minutes | deaths | purchases |"
     echo "|---|---:|---:|---:|"
     if [[ -n $journals ]]; then mkdir -p "$journals"; fi
-    play "$seed" | tee "${journals:-/dev/null}${journals:+/$seed.txt}" | awk '
+    play "$seed" | tee "${journals:-/dev/null}${journals:+/$seed.txt}" | awk -v chain="$quests" '
         /^error: / { errors = errors "\n" $0; next }
         {
             t = $1; what = $3
@@ -77,11 +77,12 @@ for seed in "${seeds[@]}"; do
                 printf "| %s%s | %.1f | %d | %d |\n", $4, ($4 in seen ? " again" : ""), (t - start) / 60, deaths, purchases
                 names[++played] = $4 ($4 in seen ? " again" : "")
                 seen[$4]; start = t; deaths = 0; purchases = 0; end = t
+                if (played == chain) chainEnd = t
             }
         }
         END {
-            printf "\nIn all %.1f minutes; the first purchase at %s s, the first mini-quest at %s s; ", end / 60,
-                firstPurchase, firstMini
+            printf "\nThe chain took %.1f minutes, and %.1f with the repeat; ", chainEnd / 60, end / 60
+            printf "the first purchase at %s s, the first mini-quest at %s s; ", firstPurchase, firstMini
             printf "the longest wait for a purchase or a mini-quest %.0f s, in %s, ", gap, names[gapIn]
             printf "and for one of those or an unlock %.0f s, in %s.%s\n\n", gapAny, names[gapAnyIn], errors
         }'

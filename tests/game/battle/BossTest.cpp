@@ -115,9 +115,9 @@ TEST(BossTest, HitsOfThePlayersSideDropCoins) {
     BossFight game;
     game.Giant().Health().Damage(Field::Spawn({.position = {8, 0, 8}}), 40);
     EXPECT_THAT(Field::All<AbstractPickUpItem>(), IsEmpty());
-    game.Giant().Health().Damage(Field::Spawn({.side = CloneSide::Player}), 12.7f / Facade::Settings().CoinsPerHp);
+    game.Giant().Health().Damage(Field::Spawn({.side = CloneSide::Player}), 5.7f / Facade::Settings().CoinsPerHp);
     EXPECT_EQ(RewardExtensions::GetItems(Field::All<AbstractPickUpItem>().at(0)->RewardData()).at(0).ToString(),
-              "12 Coin");
+              "5 Coin");
 }
 
 TEST(BossTest, ASlamWaitsForACrowdWarnsAndLandsEvenIfTheBossDiesMeanwhile) {

@@ -240,13 +240,14 @@ TEST(Buffs, ARecordThatRanOutNeitherBlocksNorShortensANewBuff) {
 TEST(Buffs, RewardsGoOnPastABuffThatIsActiveAlready) {
     TestGame game;
     std::vector<Reward> rewards;
-    for (const char* id : {"AidKit", "AidKit", "PowerPotion", "PowerPotion"}) {
+    // Two aid kits given at once heal once and log nothing: the second is dropped while the first is active.
+    for (const char* id : {"AidKit", "AidKit", "Barrage", "Barrage", "PowerPotion", "PowerPotion"}) {
         const auto reward = std::make_shared<GiveBuffRewardData>();
         reward->InitBuff(&Named(id));
         rewards.push_back(reward);
     }
     RewardManager::TryGiveReward(rewards);
-    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("AidKit is active already")));
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("Barrage is active already")));
     EXPECT_TRUE(Buffs().HasPlayerBuff());
     EXPECT_EQ(Facade::State().StatisticState.BuffCounts["PowerPotion"], 1);
 }
@@ -366,10 +367,10 @@ TEST_P(BuffSellers, IsBoughtSellsReloadsAndTakesAVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BuffSellers,
-                         testing::Values(Seller{"Cauldron", "PoisonCloud", 3, "buyBuff"},
-                                         Seller{"DronePad", "EscortDrone", 3, "drone"},
-                                         Seller{"RobotStation", "Robot", 6, "robot"},
-                                         Seller{"CloneBuffStation", "CloneFrenzy", 3, "buyBuff"}),
+                         testing::Values(Seller{"Cauldron", "PoisonCloud", 4, "buyBuff"},
+                                         Seller{"DronePad", "EscortDrone", 4, "drone"},
+                                         Seller{"RobotStation", "Robot", 8, "robot"},
+                                         Seller{"CloneBuffStation", "CloneFrenzy", 4, "buyBuff"}),
                          [](const auto& seller) { return seller.param.name; });
 
 TEST(PremiumButton, OneShowsAtATimeAfterAPauseAndANewSceneStartsAfresh) {
