@@ -5,23 +5,20 @@
 #include "game/battle/enemies/CannonShotController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerChecker.h"
-#include "game/battle/units/CloneController.h"
 #include "game/startup/GameController.h"
 #include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Hands.h"
+#include "playtest/bot/Sight.h"
 
 namespace playtest {
 
 namespace {
 
-constexpr int WorthwhileLead = 3;  ///< Enemies on the arena, less friends.
+constexpr int WorthwhileLead = 3;  ///< Enemies in view on the arena, less friends.
 
+/// From the base the arena is out of the picture, so a shot is decided out there, where the crowd can be seen.
 bool IsWorthAShot() {
-    int lead = 0;
-    for (const auto& unit : game::CloneController::Instance().GetUnits(game::TeleportDestinationType::Arena)) {
-        lead += unit->CloneSide() == game::CloneSide::Player ? -1 : 1;
-    }
-    return lead >= WorthwhileLead;
+    return Sight::OfTheArena().Lead() >= WorthwhileLead;
 }
 
 game::GunBuilding* FindReadyGun() {
