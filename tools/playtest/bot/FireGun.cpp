@@ -16,9 +16,11 @@ namespace {
 
 constexpr int WorthwhileLead = 3;  ///< Enemies in view on the arena, less friends.
 
-/// From the base the arena is out of the picture, so a shot is decided out there, where the crowd can be seen.
+/// A boss or a crowd of enemies. From the base the arena is out of the picture, so a shot is decided out there, where
+/// they can be seen.
 bool IsWorthAShot() {
-    return Sight::OfTheArena().Lead() >= WorthwhileLead;
+    const Sight sight = Sight::OfTheArena();
+    return sight.hasBoss || sight.Lead() >= WorthwhileLead;
 }
 
 game::GunBuilding* FindReadyGun() {
