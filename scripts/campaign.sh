@@ -64,6 +64,7 @@ for seed in "${seeds[@]}"; do
         /^error: / { errors = errors "\n" $0; next }
         {
             t = $1; what = $3
+            if (what == "video") { ++videos; next }
             if (what == "given" || what == "death") { if (what == "death") ++deaths; next }
             # Two waits: for a purchase or a mini-quest, and for that or an unlock.
             if (t - lastAny > gapAny) { gapAny = t - lastAny; gapAnyIn = played + 1 }
@@ -84,6 +85,7 @@ for seed in "${seeds[@]}"; do
             printf "\nThe chain took %.1f minutes, and %.1f with the repeat; ", chainEnd / 60, end / 60
             printf "the first purchase at %s s, the first mini-quest at %s s; ", firstPurchase, firstMini
             printf "the longest wait for a purchase or a mini-quest %.0f s, in %s, ", gap, names[gapIn]
-            printf "and for one of those or an unlock %.0f s, in %s.%s\n\n", gapAny, names[gapAnyIn], errors
+            printf "and for one of those or an unlock %.0f s, in %s", gapAny, names[gapAnyIn]
+            printf "%s.%s\n\n", (videos ? sprintf("; %d videos watched", videos) : ""), errors
         }'
 done

@@ -200,7 +200,14 @@ TEST(BattlePass, AnOverdueSeasonGivesWhatWasUnclaimedExactlyOnce) {
 }
 
 TEST(BattlePass, RewardWindowsShowAndGivePointsWhileLevelsRemain) {
-    TestGame game(ShortSeason());
+    // A multiplier of its own while the pass gains levels, to show which one is at work.
+    TestGame::Options options = ShortSeason();
+    const std::string file = "resources/GeneralSettings.yaml";
+    std::string settings = TestGame::Shipped(file);
+    const std::string line = "WithBPMiniQuestAdsRewardMultiplier: 3";
+    ASSERT_NE(settings.find(line), std::string::npos);
+    options.content[file] = settings.replace(settings.find(line), line.size(), "WithBPMiniQuestAdsRewardMultiplier: 2");
+    TestGame game(options);
     Pass().TryGivePoints(15);
     CompleteMiniQuest(game);
     game.Skip(2);

@@ -5,12 +5,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
 #include "game/ads/AdsRewardedLogic.h"
-#include "game/economy/inventory/InventoryManager.h"
-#include "game/economy/inventory/ItemAsset.h"
-#include "game/settings/Facade.h"
-#include "game/settings/GeneralSettings.h"
 #include "playtest/SceneView.h"
 #include "playtest/bot/Buy.h"
 #include "playtest/bot/Hands.h"
@@ -40,33 +35,21 @@ constexpr std::array Answers{
     Answer{.button = "CloseButton"},
 };
 
-double ReadNumber(std::string_view text) {
-    double number = 0;
-    const std::size_t start = text.find_first_of("0123456789");
-    if (start != std::string_view::npos) std::from_chars(text.data() + start, text.data() + text.size(), number);
-    return number;
-}
-
-/// The coins that the reward cells of the window show, by their icons and amounts.
+/// The coins that the reward cells of the window show.
 double CoinsOnShow(const engine::Object& window) {
-    const game::ItemAsset* coin = game::Facade::Settings().CoinAsset;
     double coins = 0;
     for (const engine::Object* cell : Matches("Cells")) {
         if (!cell->IsWithin(window)) continue;
         for (const auto& slot : cell->Children()) {
             const engine::Object* icon = slot->Find("Icon");
             const engine::Object* amount = slot->Find("Amount");
-            if (!slot->IsActive() || !icon || !amount || !icon->Get<engine::Image>()) continue;
-            const engine::Sprite* sprite = icon->Get<engine::Image>()->Sprite();
-            if (!coin || (sprite != coin->Sprite && sprite != coin->RewardIcon)) continue;
-            for (const std::string& text : TextsUnder(*amount)) coins += ReadNumber(text);
+            if (slot->IsActive() && icon && amount) coins += CoinsShown(*icon, *amount);
         }
     }
     return coins;
 }
 
-/// Whether watching for the reward that the button multiplies would let the player pay off a pad that the plain reward
-/// leaves out of reach.
+/// Whether the coins that watching adds to the reward that the button multiplies buy something soon.
 bool PaysToWatch(const engine::Object& button) {
     double times = 0;
     for (const std::string& text : TextsUnder(button)) {
@@ -76,11 +59,7 @@ bool PaysToWatch(const engine::Object& button) {
     const engine::Object* window = &button;
     while (window->Parent() && window->Parent()->Parent()) window = window->Parent();
     const double reward = CoinsOnShow(*window);
-    const std::optional<float> price = CheapestPad(game::InventoryManager::CoinId);
-    const auto& items = game::InventoryManager::GetAllItems();
-    const auto held = items.find(std::string(game::InventoryManager::CoinId));
-    const double coins = held == items.end() ? 0 : held->second;
-    return times > 1 && reward > 0 && price && coins + reward < *price && coins + reward * times >= *price;
+    return times > 1 && BuysSomethingSoon(HeldCoins() + reward, reward * (times - 1));
 }
 
 }  // namespace

@@ -5,23 +5,22 @@
 #include "game/battle/enemies/CannonShotController.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerChecker.h"
-#include "game/battle/units/CloneController.h"
 #include "game/startup/GameController.h"
 #include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Hands.h"
+#include "playtest/bot/Sight.h"
 
 namespace playtest {
 
 namespace {
 
-constexpr int WorthwhileLead = 3;  ///< Enemies on the arena, less friends.
+constexpr int WorthwhileLead = 3;  ///< Enemies in view on the arena, less friends.
 
+/// A boss or a crowd of enemies. From the base the arena is out of the picture, so a shot is decided out there, where
+/// they can be seen.
 bool IsWorthAShot() {
-    int lead = 0;
-    for (const auto& unit : game::CloneController::Instance().GetUnits(game::TeleportDestinationType::Arena)) {
-        lead += unit->CloneSide() == game::CloneSide::Player ? -1 : 1;
-    }
-    return lead >= WorthwhileLead;
+    const Sight sight = Sight::OfTheArena();
+    return sight.hasBoss || sight.Lead() >= WorthwhileLead;
 }
 
 game::GunBuilding* FindReadyGun() {

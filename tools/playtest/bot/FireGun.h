@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-/// Buys a barrage when it would hit many more enemies than friends, and does not walk out into one.
+/// Buys a barrage when the arena shows a boss, or many more enemies than friends, and does not walk out into one.
 class FireGun : public Behaviour {
 public:
     bool TryAct(Hands& hands) override;

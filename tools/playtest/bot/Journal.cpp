@@ -7,6 +7,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/AdsData.h"
+#include "game/analytics/StatisticState.h"
 #include "game/base/buildings/AbstractBuilding.h"
 #include "game/base/buildings/BuildingAsset.h"
 #include "game/base/buildings/BuildingsState.h"
@@ -60,6 +63,7 @@ Journal::Journal()
       })),
       _completedQuests(static_cast<int>(Quests().CompletedQuests.size())),
       _miniQuestIndex(Quests().MiniQuestIndex),
+      _videos(game::Facade::State().StatisticState.RewardedAdsCounter),
       _lastProgress(engine::Time::UnscaledNow()) {
     if (Quests().CurrentQuest && Quests().CurrentQuest->IsCompleted) _lastCompleted = Quests().CurrentQuest;
 }
@@ -67,6 +71,7 @@ Journal::Journal()
 void Journal::Update() {
     if (!std::exchange(_wasDead, IsPlayerDead()) && _wasDead) Print("death");
     NoteUnlocks();
+    NoteVideos();
     while (_miniQuestIndex < Quests().MiniQuestIndex) NoteProgress(fmt::format("mini-quest {}", ++_miniQuestIndex));
 
     const std::shared_ptr<const game::QuestState> quest = Quests().CurrentQuest;
@@ -87,6 +92,13 @@ void Journal::NoteUnlocks() {
         if (!isFirstSight && isOnOffer && !known->second) NoteProgress("unlock " + asset.Id);
         known->second = isOnOffer;
     }
+}
+
+// A video is no progress: it is what pays that counts.
+void Journal::NoteVideos() {
+    if (const auto request = game::AdsController::GetAdsData(); request && !request->Place.empty())
+        _videoFor = request->Place;
+    for (; _videos < game::Facade::State().StatisticState.RewardedAdsCounter; ++_videos) Print("video " + _videoFor);
 }
 
 double Journal::SecondsWithoutProgress() const {

@@ -13,9 +13,9 @@ struct QuestState;
 
 namespace playtest {
 
-/// Prints a line, with the unscaled seconds since the launch, at each purchase, unlock, death, mini-quest and quest. An
-/// unlock is a building whose pad comes on offer, shown and open to payment, where it was not before; what is on offer
-/// when the journal starts is taken as known.
+/// Prints a line, with the unscaled seconds since the launch, at each purchase, unlock, death, mini-quest and quest,
+/// and at each video watched out, with what it was for. An unlock is a building whose pad comes on offer, shown and
+/// open to payment, where it was not before; what is on offer when the journal starts is taken as known.
 class Journal {
 public:
     Journal();
@@ -31,6 +31,7 @@ public:
 
 private:
     void NoteUnlocks();
+    void NoteVideos();
     void NoteProgress(std::string_view what);
 
     engine::Subscription _purchases;
@@ -39,6 +40,8 @@ private:
     int _miniQuestIndex;
     std::map<std::string, bool, std::less<>> _onOffer;  ///< By building id.
     bool _wasDead = false;
+    int _videos;
+    std::string _videoFor;  ///< The place of the video on show, as the request is gone by the time it pays.
     double _lastProgress;
 };
 
