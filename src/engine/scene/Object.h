@@ -207,7 +207,8 @@ private:
     }
 
     // Animation sets the local transforms of thousands of parts every frame, and each setting checks `_moved`: the
-    // flags, the position and the turn come first, so that with the object aligned to a cache line they share one.
+    // flags, the position and the turn come first, just after the bases, so that with the object aligned to a cache
+    // line they sit together at its start.
     mutable bool _moved = true;  ///< `_matrix` is stale, and so is that of every descendant.
     bool _movesWatched = false;
     bool _activeSelf = true;
@@ -220,10 +221,11 @@ private:
     Vec3 _localScale{1};
 
     Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    // Before the children and components, so that the name and tag outlive them as they are destroyed.
     std::string _name;
     std::string _tag;
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
     mutable Mat4 _matrix;
 };
 

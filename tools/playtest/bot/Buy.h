@@ -29,7 +29,7 @@ bool IsIconOf(const engine::Object& icon, const game::ItemAsset* item);
 /// The coins that the amount shows, when the icon beside it is that of coins; otherwise 0.
 double CoinsShown(const engine::Object& icon, const engine::Object& amount);
 
-/// The coins that the player holds, as the HUD shows them.
+/// The coins that the player holds, the figure that the HUD shows.
 double HeldCoins();
 
 /// Whether `more` coins on top of `held` buy something soon: the cheapest pad priced in coins that `held` leaves out of
