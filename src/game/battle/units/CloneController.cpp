@@ -1,7 +1,6 @@
 #include "game/battle/units/CloneController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/content/Fields.h"
@@ -13,10 +12,6 @@
 namespace game {
 
 namespace {
-
-bool IsFinite(Vec3 position) {
-    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
-}
 
 /// Where a unit comes in the walk over the lists.
 std::uint64_t WalkOrder(std::size_t side, std::uint32_t place) {
@@ -133,7 +128,7 @@ bool CloneController::UpdateWhereabouts() const {
         const auto entry = move ? known.byMove.find(move.Get()) : known.byMove.end();
         if (entry == known.byMove.end()) continue;
         const Vec3 position = move->GetPosition();
-        if (!IsFinite(position) || !known.grid.Move(entry->second, position)) isKnown = false;
+        if (!Helper::IsFinite(position) || !known.grid.Move(entry->second, position)) isKnown = false;
     }
     known.moved.clear();
     known.gone.clear();
@@ -167,7 +162,7 @@ void CloneController::MapWhereabouts() const {
             const Vec3 position = move->GetPosition();
             const auto index = static_cast<std::uint32_t>(known.placed.size());
             // A unit registered twice, or two placed by one mover, leave the search to the walk in order.
-            if (!IsFinite(position) || !known.byUnit.emplace(unit.get(), index).second ||
+            if (!Helper::IsFinite(position) || !known.byUnit.emplace(unit.get(), index).second ||
                 !known.byMove.emplace(move, index).second) {
                 known.isUsable = false;
             }
@@ -191,7 +186,7 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
         return true;
     }
     const Vec3 position = move->GetPosition();
-    if (!IsFinite(position) || !known.grid.Covers(position) || known.byUnit.contains(unit.get()) ||
+    if (!Helper::IsFinite(position) || !known.grid.Covers(position) || known.byUnit.contains(unit.get()) ||
         known.byMove.contains(move)) {
         return false;
     }
@@ -238,7 +233,7 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
     Whereabouts& known = _whereabouts;
     const Vec3 from = main.PositionHolder().GetPosition();
     // Distances that are not numbers compare with nothing, and only the walk in order gets those right.
-    if (!IsFinite(from)) return false;
+    if (!Helper::IsFinite(from)) return false;
     std::uint64_t enemyOrder = 0;
     float best = std::numeric_limits<float>::max();
     // The same choice as a walk over the lists in order: the nearest, and of equally near ones the last walked.
@@ -257,7 +252,7 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
         // Asking where a living unit is that nothing places any more fails, as the walk in order would.
         if (!unit.HasPositionHolder() && unit.Health().IsDie()) continue;
         const Vec3 position = unit.PositionHolder().GetPosition();
-        if (!IsFinite(position)) {
+        if (!Helper::IsFinite(position)) {
             enemy = nullptr;
             return false;
         }
