@@ -43,7 +43,10 @@ float Billboard::SlideToClear(const Camera& camera, Vec3 rest) const {
     const float over = top.y - _keepBelow->ScreenRect().min.y;
     if (over <= 0) return 0;
     const float pixelsPerUnit = static_cast<float>(camera.PixelSize().y) / (2 * camera.Spread().y * top.z);
-    return std::min(over / pixelsPerUnit, _maxSlide);
+    // Past its limit it gives the slide back as fast as it took it, so that it leaves by the top rather than stay
+    // there.
+    const float slide = over / pixelsPerUnit;
+    return slide <= _maxSlide ? slide : std::max(2 * _maxSlide - slide, 0.0f);
 }
 
 }  // namespace game

@@ -13,8 +13,9 @@ namespace game {
 /// Keeps a label in the world facing the same way as the main camera.
 ///
 /// With `_keepBelow`, a rectangle of the screen's interface, the label also slides down the screen, at its own depth,
-/// so that its top stays under that rectangle rather than behind it; it never slides further than `_maxSlide` from
-/// where it stands, so that it goes off the screen with its spot once that is far away.
+/// so that its top stays under that rectangle rather than behind it. It slides no further than `_maxSlide` from where
+/// it stands: once its spot is further away than that, it slides back up twice as fast as its spot goes, and leaves by
+/// the top of the screen.
 class Billboard : public Component {
 public:
     void Describe(Fields& fields) override;

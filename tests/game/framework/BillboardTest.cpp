@@ -12,8 +12,8 @@ namespace {
 using test::TestApp;
 
 // Each label is 1 unit tall. Far stands beyond the top of the screen, Near in its middle, and Held as far as Far but
-// may slide only 1 unit.
-TEST(Billboard, ALabelSlidesDownToClearTheBandAtTheTopAndNoFurtherThanItMay) {
+// may slide only 12 units.
+TEST(Billboard, ALabelSlidesDownToClearTheBandAtTheTopAndLeavesByTheTopPastItsLimit) {
     TestApp app = TestApp::WithScene(R"(
 - { name: Eye, position: [0, 20, -20], rotation: [45, 0, 0], Camera: {} }
 - { name: Hud, canvas: screen, children: [{ name: Band, anchor: top, size: [540, 200] }] }
@@ -22,7 +22,7 @@ TEST(Billboard, ALabelSlidesDownToClearTheBandAtTheTopAndNoFurtherThanItMay) {
 - { name: Near, canvas: world, position: [0, 0, 0], size: [200, 100], scale: 0.01,
     Billboard: { _keepBelow: /Hud/Band, _maxSlide: 50 } }
 - { name: Held, canvas: world, position: [3, 2, 40], size: [200, 100], scale: 0.01,
-    Billboard: { _keepBelow: /Hud/Band, _maxSlide: 1 } }
+    Billboard: { _keepBelow: /Hud/Band, _maxSlide: 12 } }
 )");
     app.Step();
     const Camera& camera = *Camera::Main();
@@ -35,7 +35,11 @@ TEST(Billboard, ALabelSlidesDownToClearTheBandAtTheTopAndNoFurtherThanItMay) {
     EXPECT_NEAR(topOnScreen("Far").y, bandBottom, 0.5f);
     EXPECT_NEAR(topOnScreen("Far").z, camera.WorldToScreen(Vec3(0, 2, 40) + up * 0.5f).z, 0.001f);
     EXPECT_LT(glm::distance(app.Find("Near").Position(), Vec3(0, 0, 0)), 0.001f);
-    EXPECT_LT(glm::distance(app.Find("Held").Position(), Vec3(3, 2, 40) - up), 0.001f);
+    // Past its limit Held gives back as much as it would have gone beyond it.
+    const float farSlide = glm::distance(app.Find("Far").Position(), Vec3(0, 2, 40));
+    ASSERT_GT(farSlide, 12);
+    ASSERT_LT(farSlide, 24);
+    EXPECT_LT(glm::distance(app.Find("Held").Position(), Vec3(3, 2, 40) - up * (24 - farSlide)), 0.001f);
 
     // It goes back up as the camera comes nearer and shows where it stands.
     Object& eye = app.Find("Eye");
