@@ -43,10 +43,10 @@ float Billboard::SlideToClear(const Camera& camera, Vec3 rest) const {
     const float over = top.y - _keepBelow->ScreenRect().min.y;
     if (over <= 0) return 0;
     const float pixelsPerUnit = static_cast<float>(camera.PixelSize().y) / (2 * camera.Spread().y * top.z);
-    // Past its limit it gives the slide back as fast as it took it, so that it leaves by the top rather than stay
-    // there.
+    // Past its limit it gives the slide back three times as fast as it took it, so that it soon leaves by the top
+    // rather than stand behind the rectangle after all.
     const float slide = over / pixelsPerUnit;
-    return slide <= _maxSlide ? slide : std::max(2 * _maxSlide - slide, 0.0f);
+    return slide <= _maxSlide ? slide : std::max(_maxSlide - 3 * (slide - _maxSlide), 0.0f);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@ namespace game {
 ///
 /// With `_keepBelow`, a rectangle of the screen's interface, the label also slides down the screen, at its own depth,
 /// so that its top stays under that rectangle rather than behind it. It slides no further than `_maxSlide` from where
-/// it stands: once its spot is further away than that, it slides back up twice as fast as its spot goes, and leaves by
-/// the top of the screen.
+/// it stands: once its spot is further away than that, it slides back up four times as fast as its spot goes, and soon
+/// leaves by the top of the screen.
 class Billboard : public Component {
 public:
     void Describe(Fields& fields) override;

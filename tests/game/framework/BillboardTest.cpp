@@ -35,11 +35,11 @@ TEST(Billboard, ALabelSlidesDownToClearTheBandAtTheTopAndLeavesByTheTopPastItsLi
     EXPECT_NEAR(topOnScreen("Far").y, bandBottom, 0.5f);
     EXPECT_NEAR(topOnScreen("Far").z, camera.WorldToScreen(Vec3(0, 2, 40) + up * 0.5f).z, 0.001f);
     EXPECT_LT(glm::distance(app.Find("Near").Position(), Vec3(0, 0, 0)), 0.001f);
-    // Past its limit Held gives back as much as it would have gone beyond it.
+    // Past its limit Held gives back three times as much as it would have gone beyond it.
     const float farSlide = glm::distance(app.Find("Far").Position(), Vec3(0, 2, 40));
     ASSERT_GT(farSlide, 12);
-    ASSERT_LT(farSlide, 24);
-    EXPECT_LT(glm::distance(app.Find("Held").Position(), Vec3(3, 2, 40) - up * (24 - farSlide)), 0.001f);
+    ASSERT_LT(farSlide, 16);
+    EXPECT_LT(glm::distance(app.Find("Held").Position(), Vec3(3, 2, 40) - up * (12 - 3 * (farSlide - 12))), 0.001f);
 
     // It goes back up as the camera comes nearer and shows where it stands.
     Object& eye = app.Find("Eye");
