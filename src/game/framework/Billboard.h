@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/framework/Prelude.h"
 
@@ -11,26 +10,11 @@ class Camera;
 namespace game {
 
 /// Keeps a label in the world facing the same way as the main camera.
-///
-/// With `_keepBelow`, a rectangle of the screen's interface, the label also slides down the screen, at its own depth,
-/// so that its top stays under that rectangle rather than behind it. It slides no further than `_maxSlide` from where
-/// it stands: once its spot is further away than that, it slides back up four times as fast as its spot goes, and soon
-/// leaves by the top of the screen.
 class Billboard : public Component {
-public:
-    void Describe(Fields& fields) override;
-
 private:
-    void OnStart() override;
     void LateUpdate(float delta) override;
-    /// How far down the screen, in world units, the label has to go to clear `_keepBelow`, when it stands at `rest`.
-    float SlideToClear(const Camera& camera, Vec3 rest) const;
 
-    Ref<RectTransform> _keepBelow;
-    float _maxSlide = 0;  ///< World units.
-
-    Ref<Camera> _camera;   ///< Found on first use: an arena's labels are created before the map's camera.
-    Vec3 _restPosition{};  ///< In the parent's space: where the label stands when nothing covers it.
+    Ref<Camera> _camera;  ///< Found on first use: an arena's labels are created before the map's camera.
 };
 
 }  // namespace game

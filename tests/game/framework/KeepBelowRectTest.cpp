@@ -13,16 +13,16 @@ using test::TestApp;
 
 // Each label is 1 unit tall. Far stands beyond the top of the screen, Near in its middle, and Held as far as Far but
 // may slide only 12 units.
-TEST(Billboard, ALabelSlidesDownToClearTheBandAtTheTopAndLeavesByTheTopPastItsLimit) {
+TEST(KeepBelowRect, ALabelSlidesDownToClearTheBandAtTheTopAndLeavesByTheTopPastItsLimit) {
     TestApp app = TestApp::WithScene(R"(
 - { name: Eye, position: [0, 20, -20], rotation: [45, 0, 0], Camera: {} }
 - { name: Hud, canvas: screen, children: [{ name: Band, anchor: top, size: [540, 200] }] }
 - { name: Far, canvas: world, position: [0, 2, 40], size: [200, 100], scale: 0.01,
-    Billboard: { _keepBelow: /Hud/Band, _maxSlide: 50 } }
+    Billboard: {}, KeepBelowRect: { _rect: /Hud/Band, _maxSlide: 50 } }
 - { name: Near, canvas: world, position: [0, 0, 0], size: [200, 100], scale: 0.01,
-    Billboard: { _keepBelow: /Hud/Band, _maxSlide: 50 } }
+    Billboard: {}, KeepBelowRect: { _rect: /Hud/Band, _maxSlide: 50 } }
 - { name: Held, canvas: world, position: [3, 2, 40], size: [200, 100], scale: 0.01,
-    Billboard: { _keepBelow: /Hud/Band, _maxSlide: 12 } }
+    Billboard: {}, KeepBelowRect: { _rect: /Hud/Band, _maxSlide: 12 } }
 )");
     app.Step();
     const Camera& camera = *Camera::Main();
