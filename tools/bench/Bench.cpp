@@ -8,7 +8,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -147,11 +146,10 @@ void StoreGame(const std::filesystem::path& folder, std::string_view game) {
     if (!store.flush()) throw std::runtime_error("The game could not be stored");
 }
 
-std::string ReadFile(const std::filesystem::path& file) try {
-    if (std::optional<std::string> text = engine::ReadWholeFile(file)) return std::move(*text);
-    throw std::runtime_error(fmt::format("{} cannot be read: there is no such file", file.string()));
-} catch (const std::system_error& error) {
-    throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), error.what()));
+std::string ReadFile(const std::filesystem::path& file) {
+    std::string reason;
+    if (std::optional<std::string> text = engine::TryReadWholeFile(file, &reason)) return std::move(*text);
+    throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), reason));
 }
 
 /// Whatever covers the screen or pauses the game is answered as a player would; those frames are not timed.

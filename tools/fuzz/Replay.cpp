@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -31,11 +30,7 @@ int main(int argc, char** argv) {
     int count = 0;
     for (int argument = 1; argument < argc; ++argument) {
         for (const std::filesystem::path& file : InputsUnder(argv[argument])) {
-            std::optional<std::string> input;
-            try {
-                input = engine::ReadWholeFile(file);
-            } catch (const std::system_error&) {
-            }
+            const std::optional<std::string> input = engine::TryReadWholeFile(file);
             if (!input) {
                 fmt::print(stderr, "Cannot read {}\n", file.string());
                 return 1;

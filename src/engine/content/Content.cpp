@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <system_error>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -61,11 +60,7 @@ const Kind* DecoderOf(std::string_view extension) {
 }
 
 std::optional<std::string> ReadBytes(const File& file) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadWholeFile(file.location);
-    } catch (const std::system_error&) {
-    }
+    std::optional<std::string> bytes = TryReadWholeFile(file.location);
     if (!bytes) Content::ReportFault(file.Start(), "", "the file cannot be read");
     return bytes;
 }

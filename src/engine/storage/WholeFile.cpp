@@ -22,4 +22,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+std::optional<std::string> TryReadWholeFile(const std::filesystem::path& path, std::string* reason) {
+    try {
+        std::optional<std::string> bytes = ReadWholeFile(path);
+        if (!bytes && reason) *reason = "there is no such file";
+        return bytes;
+    } catch (const std::system_error& error) {
+        if (reason) *reason = error.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace engine
