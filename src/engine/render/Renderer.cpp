@@ -11,6 +11,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Calls.h"
+#include "engine/render/gl/FrameCopy.h"
 #include "engine/render/gl/ListPainter.h"
 #include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/Stage.h"
@@ -78,19 +79,20 @@ struct Renderer::Pipeline {
         Mat4 pixelsToClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
         pixelsToClip[2][2] = 0;
         lists.Paint(overlay, pixelsToClip);
-        gl::Blit(frame, 0, frameSize);
+        copy.Copy(frameColour, 0, frameSize);
     }
 
     RenderStats stats;
+    gl::FrameCopy copy;
     gl::Textures textures;
     gl::ListPainter lists{textures, stats};
     gl::MeshPainter meshes{stats};
     DrawList worldList;
 
-    gl::Stage targetStage;
+    gl::Stage targetStage{copy};
     gl::Framebuffer target;
 
-    gl::Stage screenStage;
+    gl::Stage screenStage{copy};
     /// The finished picture. The window's own cannot be read back once it is shown or covered.
     gl::Framebuffer frame;
     gl::TextureName frameColour;

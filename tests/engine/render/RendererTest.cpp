@@ -1,8 +1,10 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/input/Screen.h"
@@ -222,6 +224,25 @@ TEST_F(Rendering, ARenderTextureShowsItsCameraUprightOverWhatIsBehind) {
     EXPECT_THAT(shot.At({50, 75}), Looks(Red));
     EXPECT_THAT(shot.At({50, 25}), Looks(Blue));
     EXPECT_THAT(shot.At({270, 480}), Looks(Black));
+}
+
+TEST_F(Rendering, EdgesAreSmoothedAndTheWindowShowsTheFinishedPicture) {
+    auto app = Scene("- { shape: box, size: [6, 1, 6], rotation: [0, 30, 0], colour: red, glow: 1 }");
+    const Screenshot shot = Draw();
+    std::set<int> reds;
+    for (const auto& pixel : shot.pixels) reds.insert(pixel[0]);
+    // Four samples to the pixel: along the edges a quarter, a half or three quarters of a pixel is covered.
+    EXPECT_THAT(reds, testing::IsSupersetOf({0, 64, 128, 191, 255}));
+
+    std::vector<std::array<std::uint8_t, 4>> shown(shot.pixels.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, shot.size.x, shot.size.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    const auto colours = [](const std::vector<std::array<std::uint8_t, 4>>& pixels) {
+        std::vector<std::array<std::uint8_t, 3>> rgb;
+        for (const auto& pixel : pixels) rgb.push_back({pixel[0], pixel[1], pixel[2]});
+        return rgb;
+    };
+    EXPECT_TRUE(colours(shown) == colours(shot.pixels)) << "the window shows the captured picture, pixel for pixel";
 }
 
 TEST_F(Rendering, SurvivesAnySizeAndRelaunchAndReportsAFailedScreenshot) {

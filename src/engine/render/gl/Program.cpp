@@ -16,8 +16,9 @@ std::string LogOf(GLuint name, decltype(glGetShaderInfoLog) read) {
 }
 
 /// Returns the compiler's messages.
-std::string AddShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
-    const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, source);
+std::string AddShader(GLuint program, GLenum stage, std::string_view version, std::string_view prelude,
+                      std::string_view source) {
+    const std::string text = fmt::format("#version {}\nprecision highp float;\n{}\n{}", version, prelude, source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
@@ -30,10 +31,10 @@ std::string AddShader(GLuint program, GLenum stage, std::string_view prelude, st
 
 }  // namespace
 
-Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
+Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude, std::string_view version)
     : _name(glCreateProgram()) {
-    std::string log = AddShader(_name, GL_VERTEX_SHADER, prelude, vertex);
-    log += AddShader(_name, GL_FRAGMENT_SHADER, prelude, fragment);
+    std::string log = AddShader(_name, GL_VERTEX_SHADER, version, prelude, vertex);
+    log += AddShader(_name, GL_FRAGMENT_SHADER, version, prelude, fragment);
     glLinkProgram(_name);
     GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);

@@ -10,8 +10,10 @@ namespace engine::gl {
 /// A vertex and a fragment shader, linked.
 class Program {
 public:
-    /// `prelude` is put before both sources. Throws, with the driver's message, when they do not compile.
-    Program(std::string_view vertex, std::string_view fragment, std::string_view prelude = {});
+    /// `prelude` is put before both sources, which are in that version of the shading language. Throws, with the
+    /// driver's message, when they do not compile.
+    Program(std::string_view vertex, std::string_view fragment, std::string_view prelude = {},
+            std::string_view version = "300 es");
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

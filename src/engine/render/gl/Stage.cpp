@@ -1,14 +1,13 @@
 #include "engine/render/gl/Stage.h"
 
+#include <GLES3/gl31.h>
+
 #include "engine/render/gl/Calls.h"
+#include "engine/render/gl/FrameCopy.h"
 
 namespace engine::gl {
-namespace {
 
-/// Every OpenGL ES 3.0 device has this many.
-constexpr int Samples = 4;
-
-}  // namespace
+Stage::Stage(const FrameCopy& copy) : _copy(copy) {}
 
 void Stage::Begin(IVec2 size, Colour background) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -21,7 +20,11 @@ void Stage::Begin(IVec2 size, Colour background) {
 }
 
 void Stage::Resolve(GLuint framebuffer) const {
-    Blit(_framebuffer, framebuffer, _size);
+    if (_colourTexture) {
+        _copy.Resolve(*_colourTexture, framebuffer, _size);
+    } else {
+        Blit(_framebuffer, framebuffer, _size);
+    }
 }
 
 void Stage::Allocate() {
@@ -30,7 +33,16 @@ void Stage::Allocate() {
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, _size.x, _size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    allocate(_colour, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (_copy.CanResolve()) {
+        // A texture's storage is fixed once given, so each size takes a new one.
+        const TextureName& colour = _colourTexture.emplace();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colour);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, Samples, GL_RGBA8, _size.x, _size.y, GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, colour, 0);
+    } else {
+        allocate(_colour, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     allocate(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     CheckFramebuffer();
 }
