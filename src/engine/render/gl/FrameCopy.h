@@ -9,8 +9,9 @@
 namespace engine::gl {
 
 /// Copies whole pictures between framebuffers by drawing them with programs of the renderer's own. A software driver
-/// generates the code of its own copies anew at every launch, which took it tenths of a second before the first frame,
-/// where it keeps the code of a program between launches. Each copy gives the same bits as the driver's.
+/// generates the code of its own copies anew at every launch, which took it a tenth of a second before the first frame,
+/// where it keeps the code of the programs that it is given between launches. Each copy gives the same bits as the
+/// driver's.
 class FrameCopy {
 public:
     FrameCopy();
