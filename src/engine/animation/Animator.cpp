@@ -32,8 +32,26 @@ void Mark(std::vector<std::string>& names, std::string_view name, bool present) 
 REGISTER_KIND(Animator, .keyword = "controller");
 
 void Animator::UpdateAll() {
-    Roster<Animator>::ForEach(
-        [](Animator& animator) { animator.Advance(animator._unscaled ? Time::UnscaledDelta() : Time::Delta()); });
+    // Hundreds of animators run one after another, each reading itself, its lists and its parts, which lie all over
+    // memory. Each step of that chain is fetched a visit or more ahead, so that it arrives while others are posed.
+    Roster<Animator>::ForEach<3>(
+        [](Animator& animator) { animator.Advance(animator._unscaled ? Time::UnscaledDelta() : Time::Delta()); },
+        [](const Animator& animator, std::size_t steps) { animator.Prefetch(steps); });
+}
+
+void Animator::Prefetch(std::size_t steps) const {
+    if (steps == 3) {
+        for (std::size_t line = 0; line < sizeof(Animator); line += 64) {
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
+        }
+    } else if (steps == 2) {
+        for (const Playhead& playhead : _playheads) __builtin_prefetch(&playhead);
+        const auto* poses = reinterpret_cast<const char*>(_poses.data());
+        for (std::size_t line = 0; line < _poses.size() * sizeof(Pose); line += 64) __builtin_prefetch(poses + line, 1);
+        _rig.PrefetchList();
+    } else if (steps == 1) {
+        _rig.Prefetch();
+    }
 }
 
 void Animator::Describe(Fields& fields) {

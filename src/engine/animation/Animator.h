@@ -78,6 +78,9 @@ private:
     bool SendDueEvents(std::size_t layer);
     bool IsStillOn(std::size_t layer, unsigned visit) const;
     void ShowPose();
+    /// Starts bringing in what the visit `steps` ahead of this one reads first: the animator itself at 3, its lists
+    /// at 2, its parts at 1.
+    void Prefetch(std::size_t steps) const;
 
     const AnimatorController* _controller = nullptr;
     bool _unscaled = false;

@@ -40,6 +40,15 @@ void Rig::Bind(Object& root, std::span<const std::string> names) {
     }
 }
 
+void Rig::PrefetchList() const {
+    const auto* start = reinterpret_cast<const char*>(_parts.data());
+    for (std::size_t line = 0; line < _parts.size() * sizeof(Part); line += 64) __builtin_prefetch(start + line);
+}
+
+void Rig::Prefetch() const {
+    for (const Part& part : _parts) part.object.Prefetch();
+}
+
 void Rig::Show(std::span<const Pose> poses) {
     Switches switches;
     for (std::size_t index = 0; index < std::min(poses.size(), _parts.size()); ++index) {

@@ -21,6 +21,11 @@ public:
     /// Takes one pose for each name. Only what changes is written, so others may move what no clip does.
     void Show(std::span<const Pose> poses);
 
+    /// Starts bringing the list of parts into the cache, and then, once that has come, the parts themselves, so that
+    /// a `Show` after some other work finds them at hand.
+    void PrefetchList() const;
+    void Prefetch() const;
+
 private:
     struct Part {
         Ref<Object> object;

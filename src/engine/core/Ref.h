@@ -61,6 +61,13 @@ public:
         return target;
     }
 
+    /// Asks the processor to bring the target and its counter into the cache ahead of a use that would wait on them.
+    /// It reads neither, so it is harmless when the target is gone.
+    void Prefetch() const {
+        __builtin_prefetch(_generation);
+        __builtin_prefetch(_target, 1);
+    }
+
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return !Get(); }

@@ -44,6 +44,20 @@ public:
         }
     }
 
+    /// The same, for members whose visits wait on memory: before each visit, `fetch(member, steps)` is called on those
+    /// 1 to `Ahead` steps further on, running or not, to start bringing in what their own visits will read.
+    template <std::size_t Ahead, class Visit, class Fetch>
+    static void ForEach(Visit&& visit, Fetch&& fetch) {
+        const std::span<T* const> all = All();
+        const std::vector<T*> members(all.begin(), all.end());
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            for (std::size_t steps = 1; steps <= Ahead && index + steps < members.size(); ++steps) {
+                fetch(static_cast<const T&>(*members[index + steps]), steps);
+            }
+            if (members[index]->IsRunning()) visit(*members[index]);
+        }
+    }
+
 private:
     void CloseGaps() {
         std::size_t next = std::ranges::find(_members, nullptr) - _members.begin();
