@@ -284,7 +284,8 @@ TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
 TEST(UnitGridTest, ASearchFromFarOutsideIsOfferedEveryPoint) {
     const std::array points{Vec3(0, 0, 0), Vec3(5, 0, 0), Vec3(0, 0, 5), Vec3(5, 0, 5)};
     UnitGrid grid;
-    grid.Build(points);
+    grid.Lay(points);
+    for (std::uint32_t index = 0; index < points.size(); ++index) grid.Add(index, points[index]);
     for (const Vec3& from : {Vec3(1e12f, 0, 0), Vec3(-1e12f, 0, 2), Vec3(2, 0, 1e12f), Vec3(3, 7, -1e12f)}) {
         float best = std::numeric_limits<float>::max();
         std::vector<std::uint32_t> offered;

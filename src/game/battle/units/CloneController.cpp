@@ -121,14 +121,15 @@ bool CloneController::UpdateWhereabouts() const {
     // A grid that cannot serve is not kept up, and is made again once anything changes.
     if (!known.isUsable && !(known.moved.empty() && known.gone.empty())) isKnown = false;
     for (const UnitMove* gone : known.gone) {
-        if (known.byMove.contains(gone)) isKnown = false;
+        if (known.byMove.Contains(gone)) isKnown = false;
     }
     for (const Ref<UnitMove>& move : known.moved) {
         if (!isKnown) break;
-        const auto entry = move ? known.byMove.find(move.Get()) : known.byMove.end();
-        if (entry == known.byMove.end()) continue;
+        const std::uint32_t* index = move ? known.byMove.Find(move.Get()) : nullptr;
+        if (!index) continue;
         const Vec3 position = move->GetPosition();
-        if (!Helper::IsFinite(position) || !known.grid.Move(entry->second, position)) isKnown = false;
+        known.placed[*index].position = position;
+        if (!Helper::IsFinite(position) || !known.grid.Move(*index, position)) isKnown = false;
     }
     known.moved.clear();
     known.gone.clear();
@@ -141,38 +142,33 @@ void CloneController::MapWhereabouts() const {
     known.placed.clear();
     known.free.clear();
     known.loose.clear();
-    known.byMove.clear();
+    known.byMove.Clear();
     known.byUnit.clear();
     known.registered.clear();
     known.isKnown = true;
     known.isUsable = true;
+    // The cells are laid over where the units stand now, and then each is sorted in as though it had just come.
     std::vector<Vec3> positions;
-    for (std::size_t side = 0; side < _units.size(); ++side) {
-        const Units& units = _units[side].units;
-        known.registered.push_back(static_cast<std::uint32_t>(units.size()));
-        for (std::uint32_t place = 0; place < units.size(); ++place) {
-            const std::shared_ptr<UnitData>& unit = units[place];
-            const Placed entry{unit, {}, nullptr, _units[side].side, WalkOrder(side, place)};
-            UnitMove* move = MoverOf(*unit);
-            if (!move) {
-                if (!known.byUnit.emplace(unit.get(), Whereabouts::Loose).second) known.isUsable = false;
-                known.loose.push_back(entry);
-                continue;
-            }
+    for (const SideUnits& side : _units) {
+        for (const std::shared_ptr<UnitData>& unit : side.units) {
+            const UnitMove* move = MoverOf(*unit);
+            if (!move) continue;
             const Vec3 position = move->GetPosition();
-            const auto index = static_cast<std::uint32_t>(known.placed.size());
-            // A unit registered twice, or two placed by one mover, leave the search to the walk in order.
-            if (!Helper::IsFinite(position) || !known.byUnit.emplace(unit.get(), index).second ||
-                !known.byMove.emplace(move, index).second) {
+            if (!Helper::IsFinite(position)) {
                 known.isUsable = false;
+                return;
             }
-            Placed& placed = known.placed.emplace_back(entry);
-            placed.move = move;
-            placed.mover = move;
             positions.push_back(position);
         }
     }
-    if (known.isUsable && !known.grid.Build(positions)) known.isUsable = false;
+    known.grid.Lay(positions);
+    for (std::size_t side = 0; side < _units.size(); ++side) {
+        for (const std::shared_ptr<UnitData>& unit : _units[side].units) {
+            if (PlaceWhereabouts(unit, side)) continue;
+            known.isUsable = false;
+            return;
+        }
+    }
 }
 
 bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, std::size_t side) const {
@@ -187,7 +183,7 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
     }
     const Vec3 position = move->GetPosition();
     if (!Helper::IsFinite(position) || !known.grid.Covers(position) || known.byUnit.contains(unit.get()) ||
-        known.byMove.contains(move)) {
+        known.byMove.Contains(move)) {
         return false;
     }
     std::uint32_t index = 0;
@@ -200,9 +196,10 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
     }
     entry.move = move;
     entry.mover = move;
+    entry.position = position;
     known.placed[index] = std::move(entry);
     known.byUnit.emplace(unit.get(), index);
-    known.byMove.emplace(move, index);
+    known.byMove.Add(move, index);
     known.grid.Add(index, position);
     return true;
 }
@@ -222,7 +219,7 @@ bool CloneController::ForgetWhereabouts(const UnitData& unit) const {
         return true;
     }
     known.grid.Remove(index);
-    known.byMove.erase(known.placed[index].mover);
+    known.byMove.Remove(known.placed[index].mover);
     known.placed[index] = {};
     known.free.push_back(index);
     return true;
@@ -261,20 +258,44 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
     bool isWhole = true;
     known.grid.Nearby(from, best, [&](std::uint32_t index) {
         const Placed& placed = known.placed[index];
-        if (placed.side == main.CloneSide() || !placed.unit->IsOnArena()) return;
+        if (placed.side == main.CloneSide()) return;
         // Gone without a word, as what was never switched on goes.
-        const UnitMove* move = placed.move.Get();
-        if (!move) {
-            isWhole = false;
-        } else {
-            consider(placed, move->GetPosition());
+        if (!placed.move) {
+            if (placed.unit->IsOnArena()) isWhole = false;
+            return;
         }
+        // Most are further than the best so far, and then where they are matters no more than whether they live.
+        const float distance = SqrLength(placed.position - from);
+        if (best < distance || (distance == best && placed.order < enemyOrder)) return;
+        if (placed.unit->IsOnArena()) consider(placed, placed.position);
     });
     if (!isWhole) {
         enemy = nullptr;
         known.isKnown = false;
     }
     return isWhole;
+}
+
+auto CloneController::ByMove::LowerBound(const UnitMove* move)
+    -> std::vector<std::pair<const UnitMove*, std::uint32_t>>::iterator {
+    return std::ranges::lower_bound(_entries, move, std::less<>(), &std::pair<const UnitMove*, std::uint32_t>::first);
+}
+
+std::uint32_t* CloneController::ByMove::Find(const UnitMove* move) {
+    const auto found = LowerBound(move);
+    return found != _entries.end() && found->first == move ? &found->second : nullptr;
+}
+
+bool CloneController::ByMove::Add(const UnitMove* move, std::uint32_t index) {
+    const auto place = LowerBound(move);
+    if (place != _entries.end() && place->first == move) return false;
+    _entries.insert(place, {move, index});
+    return true;
+}
+
+void CloneController::ByMove::Remove(const UnitMove* move) {
+    const auto found = LowerBound(move);
+    if (found != _entries.end() && found->first == move) _entries.erase(found);
 }
 
 Units CloneController::GetEnemies(CloneSide side) const {

@@ -66,6 +66,24 @@ private:
         const UnitMove* mover = nullptr;  ///< Where `move` was, to find it by once it has gone.
         CloneSide side;
         std::uint64_t order;
+        Vec3 position;  ///< Where `move` placed it when last looked at, so that a search need not ask it.
+    };
+
+    /// The index in the grid of each mover there, by its address: a sorted list, as it is looked in for every unit
+    /// that moves, and changes only as units come and go.
+    class ByMove {
+    public:
+        std::uint32_t* Find(const UnitMove* move);
+        bool Contains(const UnitMove* move) { return Find(move) != nullptr; }
+        /// False where the mover is there already.
+        bool Add(const UnitMove* move, std::uint32_t index);
+        void Remove(const UnitMove* move);
+        void Clear() { _entries.clear(); }
+
+    private:
+        std::vector<std::pair<const UnitMove*, std::uint32_t>>::iterator LowerBound(const UnitMove* move);
+
+        std::vector<std::pair<const UnitMove*, std::uint32_t>> _entries;
     };
 
     /// Where the units stand, kept for the nearest-enemy search: those that a `UnitMove` places are in the grid, as
@@ -79,7 +97,7 @@ private:
         std::vector<Placed> placed;  ///< In the grid, by index; a free index has no unit.
         std::vector<std::uint32_t> free;
         std::vector<Placed> loose;
-        std::unordered_map<const UnitMove*, std::uint32_t> byMove;
+        ByMove byMove;
         std::unordered_map<const UnitData*, std::uint32_t> byUnit;  ///< Each one's index in the grid, or `Loose`.
         std::vector<std::uint32_t> registered;                      ///< By side, how many have come so far.
         UnitGrid grid;

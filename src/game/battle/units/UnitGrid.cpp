@@ -16,12 +16,12 @@ constexpr float Room = 8;
 
 }  // namespace
 
-bool UnitGrid::Build(std::span<const Vec3> points) {
+void UnitGrid::Lay(std::span<const Vec3> points) {
     for (std::vector<std::uint32_t>& cell : _cells) cell.clear();
     _cellOfPoint.assign(points.size(), Nowhere);
     _placeInCell.assign(points.size(), 0);
     _columns = _rows = 0;
-    if (points.empty()) return true;
+    if (points.empty()) return;
 
     Vec2 low{points.front().x, points.front().z};
     Vec2 high = low;
@@ -37,13 +37,6 @@ bool UnitGrid::Build(std::span<const Vec3> points) {
     _columns = std::min(MostCells, static_cast<int>(extent.x / _size) + 1);
     _rows = std::min(MostCells, static_cast<int>(extent.y / _size) + 1);
     _cells.resize(static_cast<std::size_t>(_columns * _rows));
-
-    for (std::size_t point = 0; point < points.size(); ++point) {
-        // The room round them keeps all inside, unless they lie so far apart that the room rounds away.
-        if (!Covers(points[point])) return false;
-        Add(static_cast<std::uint32_t>(point), points[point]);
-    }
-    return true;
 }
 
 void UnitGrid::Add(std::uint32_t index, Vec3 point) {

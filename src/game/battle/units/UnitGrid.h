@@ -16,10 +16,9 @@ namespace game {
 /// than the true distance. Points come, go and move one at a time, each known by an index of its own.
 class UnitGrid {
 public:
-    /// Lays the cells over the spread of `points` on the ground, with room round it to move in, and takes those points,
-    /// known from then on by their place in the span. Every point must be finite. False when one is so far out that no
-    /// cell takes it: then the grid cannot serve a search.
-    bool Build(std::span<const Vec3> points);
+    /// Lays empty cells over the spread of `points` on the ground, with room round it to move in. Every point must be
+    /// finite. Points so far apart that the room rounds away may lie outside every cell.
+    void Lay(std::span<const Vec3> points);
 
     /// Whether a point there would lie in a cell. Only those can be added or moved to.
     bool Covers(Vec3 point) const { return CellOf(point) >= 0; }
