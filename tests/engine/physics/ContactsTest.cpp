@@ -171,6 +171,44 @@ TEST(Contacts, StayTrueWhileHandlersSwitchMoveAndDestroyAtRandom) {
     }
 }
 
+// Hundreds of colliders number their pairs past what one byte holds; each must still hear one enter for each that
+// it comes to touch, one exit for each that it leaves, and nothing of those that it goes on touching.
+TEST(Contacts, StayTrueAmongHundreds) {
+    constexpr int Count = 700;
+    std::string scene;
+    for (int index = 0; index < Count; ++index) {
+        scene += fmt::format(
+            "- {{ position: [{}, 0, {}], Feeler: {{}}, SphereCollider: {{ radius: 0.6, trigger: "
+            "true }} }}\n",
+            index % 30, index / 30);
+    }
+    auto app = TestApp::WithScene(scene);
+    const auto colliders = World::Current().FindAll<Collider>();
+    ASSERT_EQ(colliders.size(), std::size_t{Count});
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::set<const Collider*>> before;
+        for (Collider* collider : colliders) {
+            before.push_back(collider->Get<Feeler>()->touching);
+            collider->Get<Feeler>()->Take();
+            if (Random().Range(0, 3) == 0) collider->Owner().SetPosition(Random().InsideUnitSphere() * Vec3(15, 0, 12));
+        }
+        app.Step();
+        for (std::size_t own = 0; own < colliders.size(); ++own) {
+            std::set<const Collider*> expected;
+            for (const Collider* other : colliders) {
+                if (other != colliders[own] && colliders[own]->WorldVolume().Touches(other->WorldVolume())) {
+                    expected.insert(other);
+                }
+            }
+            Feeler& feeler = *colliders[own]->Get<Feeler>();
+            ASSERT_EQ(feeler.touching, expected) << "round " << round;
+            std::vector<const Collider*> changed;
+            std::ranges::set_symmetric_difference(before[own], expected, std::back_inserter(changed));
+            ASSERT_EQ(feeler.Take().size(), changed.size()) << "round " << round;
+        }
+    }
+}
+
 TEST(Volume, TouchesByItsTrueShape) {
     const Volume plank = Volume::Box({}, {3, 0.1f, 0.1f}, Euler({0, 45, 0}));
     const Volume ramp = Volume::Box({}, {1, 0.1f, 3}, Euler({-45, 0, 0}));
