@@ -36,6 +36,8 @@ public:
 
     /// Whether it is between `OnEnable` and `OnDisable`: created, enabled, and on an active object.
     bool IsRunning() const { return _running; }
+    /// Whether its creation hook has run, so that its destruction hook will.
+    bool IsCreated() const { return _created; }
 
     /// Runs the routine at once up to its first wait. It stops for good when this component or its object is switched
     /// off; on one that is off already it does not start.

@@ -19,9 +19,10 @@ std::uint64_t WalkOrder(std::size_t side, std::uint32_t place) {
 }
 
 /// What places the unit, unless it is another kind or going away: what is going away may leave no note of its moves.
+/// One that has not been created would leave none of its going either.
 UnitMove* MoverOf(const UnitData& unit) {
     auto* move = unit.HasPositionHolder() ? dynamic_cast<UnitMove*>(&unit.PositionHolder()) : nullptr;
-    return move && !move->Owner().IsDoomed() ? move : nullptr;
+    return move && move->IsCreated() && !move->Owner().IsDoomed() ? move : nullptr;
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ bool CloneController::UpdateWhereabouts() const {
         const std::uint32_t* index = move ? known.byMove.Find(move.Get()) : nullptr;
         if (!index) continue;
         const Vec3 position = move->GetPosition();
-        known.placed[*index].position = position;
+        known.spots[*index].position = position;
         if (!Helper::IsFinite(position) || !known.grid.Move(*index, position)) isKnown = false;
     }
     known.moved.clear();
@@ -140,6 +141,7 @@ bool CloneController::UpdateWhereabouts() const {
 void CloneController::MapWhereabouts() const {
     Whereabouts& known = _whereabouts;
     known.placed.clear();
+    known.spots.clear();
     known.free.clear();
     known.loose.clear();
     known.byMove.Clear();
@@ -190,13 +192,14 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
     if (known.free.empty()) {
         index = static_cast<std::uint32_t>(known.placed.size());
         known.placed.emplace_back();
+        known.spots.emplace_back();
     } else {
         index = known.free.back();
         known.free.pop_back();
     }
     entry.move = move;
     entry.mover = move;
-    entry.position = position;
+    known.spots[index] = {position, entry.side};
     known.placed[index] = std::move(entry);
     known.byUnit.emplace(unit.get(), index);
     known.byMove.Add(move, index);
@@ -234,9 +237,8 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
     std::uint64_t enemyOrder = 0;
     float best = std::numeric_limits<float>::max();
     // The same choice as a walk over the lists in order: the nearest, and of equally near ones the last walked.
-    const auto consider = [&](const Placed& placed, Vec3 position) {
+    const auto consider = [&](const Placed& placed, float distance) {
         const std::shared_ptr<UnitData>& unit = placed.unit;
-        const float distance = SqrLength(position - from);
         if (best < distance || (distance == best && placed.order < enemyOrder) || unit->Health().IsDie()) return;
         if (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, angle)) return;
         enemy = &unit;
@@ -253,21 +255,23 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
             enemy = nullptr;
             return false;
         }
-        consider(placed, position);
+        consider(placed, SqrLength(position - from));
     }
     bool isWhole = true;
     known.grid.Nearby(from, best, [&](std::uint32_t index) {
+        // Most are further than the best so far, and then nothing else about them matters.
+        const Spot& spot = known.spots[index];
+        if (spot.side == main.CloneSide()) return;
+        const float distance = SqrLength(spot.position - from);
+        if (best < distance) return;
         const Placed& placed = known.placed[index];
-        if (placed.side == main.CloneSide()) return;
-        // Gone without a word, as what was never switched on goes.
+        if (!placed.unit->IsOnArena()) return;
+        // Every mover in the grid says when it goes, and the grid is then made again before a search.
         if (!placed.move) {
-            if (placed.unit->IsOnArena()) isWhole = false;
-            return;
+            isWhole = false;
+        } else {
+            consider(placed, distance);
         }
-        // Most are further than the best so far, and then where they are matters no more than whether they live.
-        const float distance = SqrLength(placed.position - from);
-        if (best < distance || (distance == best && placed.order < enemyOrder)) return;
-        if (placed.unit->IsOnArena()) consider(placed, placed.position);
     });
     if (!isWhole) {
         enemy = nullptr;

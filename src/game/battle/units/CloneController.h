@@ -66,7 +66,13 @@ private:
         const UnitMove* mover = nullptr;  ///< Where `move` was, to find it by once it has gone.
         CloneSide side;
         std::uint64_t order;
-        Vec3 position;  ///< Where `move` placed it when last looked at, so that a search need not ask it.
+    };
+
+    /// What a search reads of every unit in the cells that it looks in, kept apart from the rest and small, so that
+    /// those too far off to matter cost no more than this.
+    struct Spot {
+        Vec3 position;  ///< Where its mover placed it when last looked at.
+        CloneSide side;
     };
 
     /// The index in the grid of each mover there, by its address: a sorted list, as it is looked in for every unit
@@ -95,6 +101,7 @@ private:
         bool isKnown = false;   ///< It stands for the lists as they are.
         bool isUsable = false;  ///< No position in the grid is other than a finite number, and none is twice in it.
         std::vector<Placed> placed;  ///< In the grid, by index; a free index has no unit.
+        std::vector<Spot> spots;     ///< By index, as `placed`.
         std::vector<std::uint32_t> free;
         std::vector<Placed> loose;
         ByMove byMove;
