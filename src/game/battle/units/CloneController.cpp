@@ -167,6 +167,7 @@ void CloneController::MapWhereabouts() const {
     for (std::size_t side = 0; side < _units.size(); ++side) {
         for (const std::shared_ptr<UnitData>& unit : _units[side].units) {
             if (PlaceWhereabouts(unit, side)) continue;
+            // A unit registered twice, or two placed by one mover, leave the search to the walk in order.
             known.isUsable = false;
             return;
         }

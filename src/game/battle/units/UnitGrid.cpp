@@ -18,8 +18,8 @@ constexpr float Room = 8;
 
 void UnitGrid::Lay(std::span<const Vec3> points) {
     for (std::vector<std::uint32_t>& cell : _cells) cell.clear();
-    _cellOfPoint.assign(points.size(), Nowhere);
-    _placeInCell.assign(points.size(), 0);
+    _cellOfPoint.clear();
+    _placeInCell.clear();
     _columns = _rows = 0;
     if (points.empty()) return;
 
