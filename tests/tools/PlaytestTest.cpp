@@ -149,4 +149,14 @@ TEST(PlaytestTest, OneSeedGivesOneRunOfTheSample) {
     EXPECT_THAT(printed, testing::ContainsRegex(R"(^/Hero \(2\.(49|50), 0\.0., -3\.50\))"));
 }
 
+TEST(PlaytestTest, TheBotAllowedVideosHasOnePayTheRestOfAPriceAndBuysAtOnce) {
+    const test::TempFolder folder(test::Files{{"script", "autoplay quests 2 videos"}});
+    const Outcome outcome = RunIn(folder, "throng-playtest", "--data-dir data --seed 1 script");
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+    const std::size_t video = outcome.printed.find("video building_place\n");
+    ASSERT_NE(video, std::string::npos) << outcome.printed;
+    const std::size_t next = outcome.printed.find('\n', video) + 1;
+    EXPECT_THAT(outcome.printed.substr(next, outcome.printed.find('\n', next) - next), HasSubstr(" s  purchase "));
+}
+
 }  // namespace

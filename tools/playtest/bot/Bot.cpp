@@ -35,7 +35,7 @@ Bot::Bot(Phone& phone, bool watchesVideos) : _hands(phone) {
     _behaviours.push_back(std::make_unique<Retreat>(_recovery));
     _behaviours.push_back(std::make_unique<WatchForBuffs>(watchesVideos, _recovery));
     _behaviours.push_back(std::make_unique<ClaimPassRewards>());
-    _behaviours.push_back(std::make_unique<Buy>(_stint));
+    _behaviours.push_back(std::make_unique<Buy>(_stint, watchesVideos));
     _behaviours.push_back(std::make_unique<BuyBuffs>(_stint));
     _behaviours.push_back(std::make_unique<FollowTutorial>());
     _behaviours.push_back(std::make_unique<FeedTurret>(_stint));

@@ -6,12 +6,18 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/AdsRewardedLogic.h"
+#include "game/ads/offers/AdsBuildingPlaceController.h"
 #include "game/base/buildings/BuildingAsset.h"
 #include "game/base/places/BuildingPlace.h"
+#include "game/battle/player/Player.h"
+#include "game/battle/units/UnitData.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/ItemAsset.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
+#include "game/startup/GameController.h"
 #include "playtest/SceneView.h"
 #include "playtest/bot/ComeDownstairs.h"
 #include "playtest/bot/Hands.h"
@@ -24,11 +30,49 @@ bool IsOpen(const game::BuildingPlace& place) {
     return game::ConditionExtensions::IsSafeReady(place.Asset().LockPlaceCondition);
 }
 
-bool CanPayOff(const game::BuildingPlace& place) {
+/// What the player holds of the item that the place is priced in.
+double Held(const game::BuildingPlace& place) {
     // Not by asking for the count, which would enter a new item in the inventory.
     const auto& items = game::InventoryManager::GetAllItems();
     const auto held = items.find(place.Asset().Cost.Id());
-    return held != items.end() && held->second >= place.LeftToBuildValue() && IsOpen(place);
+    return held == items.end() ? 0 : held->second;
+}
+
+bool CanPayOff(const game::BuildingPlace& place) {
+    return Held(place) >= place.LeftToBuildValue() && IsOpen(place);
+}
+
+/// Whether, once the player has paid in all that he holds, a video would pay the rest.
+bool CanTopUp(const game::BuildingPlace& place, const game::AdsBuildingPlaceData& video) {
+    const double missing = place.LeftToBuildValue() - Held(place);
+    return missing > 0 && missing >= video.MinLeftToBuildCount && missing <= video.MaxLeftToBuildCount && IsOpen(place);
+}
+
+struct Pad {
+    const game::BuildingPlace* place;
+    engine::Vec3 nextStop;  ///< On the way there.
+};
+
+/// The cheapest pad that passes the test, of those that the player can reach.
+template <class Test>
+std::optional<Pad> CheapestPadWhere(const Test& passes) {
+    std::optional<Pad> cheapest;
+    for (const game::BuildingPlace* place : engine::World::Current().FindAll<game::BuildingPlace>()) {
+        if (cheapest && place->LeftToBuildValue() >= cheapest->place->LeftToBuildValue()) continue;
+        if (const auto stop = passes(*place) ? NextStopTowards(place->Position()) : std::nullopt)
+            cheapest = Pad{place, *stop};
+    }
+    return cheapest;
+}
+
+/// The offer of a video on the pad, when it shows.
+const engine::Object* OfferOn(const game::BuildingPlace& place) {
+    for (const engine::Object* press : Matches("VideoOffer/Pop/Press")) {
+        const engine::Object* icon = press->Find("Reward");
+        const engine::Image* image = icon ? icon->Get<engine::Image>() : nullptr;
+        if (image && image->Sprite() == place.Asset().Sprite) return press;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -78,17 +122,26 @@ bool BuysSomethingSoon(double held, double more) {
 
 bool Buy::TryAct(Hands& hands) {
     if (!_stint.MayGoHome()) return false;
-    const game::BuildingPlace* cheapest = nullptr;
-    engine::Vec3 nextStop;
-    for (const game::BuildingPlace* place : engine::World::Current().FindAll<game::BuildingPlace>()) {
-        if (cheapest && place->LeftToBuildValue() >= cheapest->LeftToBuildValue()) continue;
-        if (const auto stop = CanPayOff(*place) ? NextStopTowards(place->Position()) : std::nullopt) {
-            cheapest = place;
-            nextStop = *stop;
-        }
+    if (const auto cheapest = CheapestPadWhere(CanPayOff)) {
+        hands.WalkTowards(cheapest->nextStop);
+        return true;
     }
-    if (cheapest) hands.WalkTowards(nextStop);
-    return cheapest != nullptr;
+    return _watchesVideos && TryTopUp(hands);
+}
+
+bool Buy::TryTopUp(Hands& hands) {
+    // A trip home for it alone costs more fighting than the video saves earning.
+    if (game::GameController::Instance().Player().Data()->IsOnArena() ||
+        !game::AdsRewardedLogic::IsRewardedVideoReady() ||
+        !game::AdsController::Instance().AdsRewardedLogic().IsConditionReady())
+        return false;
+    const game::AdsBuildingPlaceData& video = game::AdsBuildingPlaceController::Instance().CurrentData();
+    const auto cheapest =
+        CheapestPadWhere([&video](const game::BuildingPlace& place) { return CanTopUp(place, video); });
+    if (!cheapest) return false;
+    if (const engine::Object* offer = OfferOn(*cheapest->place); offer && hands.TryTap(*offer)) return true;
+    hands.WalkTowards(cheapest->nextStop);
+    return true;
 }
 
 }  // namespace playtest

@@ -36,15 +36,20 @@ double HeldCoins();
 /// reach, or at least half of what would still be missing for it.
 bool BuysSomethingSoon(double held, double more);
 
-/// Stands on the cheapest pad that the player can pay off in full, once a trip home makes sense.
+/// Stands on the cheapest pad that the player can pay off in full, once a trip home makes sense. Allowed videos, when
+/// it is home and none can be paid off, it goes to the cheapest pad whose price the player's pockets leave short by no
+/// more than a video pays, empties them into it and watches the video for the rest, rather than fighting on to earn it.
 class Buy : public Behaviour {
 public:
-    explicit Buy(const Stint& stint) : _stint(stint) {}
+    Buy(const Stint& stint, bool watchesVideos) : _stint(stint), _watchesVideos(watchesVideos) {}
 
     bool TryAct(Hands& hands) override;
 
 private:
+    bool TryTopUp(Hands& hands);
+
     const Stint& _stint;
+    bool _watchesVideos;
 };
 
 }  // namespace playtest

@@ -26,6 +26,9 @@ public:
     /// It serves one place at a time.
     void TryShowAdsButton(BuildingPlace& buildingPlace);
 
+    /// How much of a price a video may pay at this stage of the game.
+    const AdsBuildingPlaceData& CurrentData() const { return _unlockLogic.CurrentData(); }
+
 private:
     void Update(float delta) override;
 
