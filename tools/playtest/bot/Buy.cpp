@@ -15,6 +15,8 @@
 #include "game/battle/units/UnitData.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/ItemAsset.h"
+#include "game/progression/quests/QuestAsset.h"
+#include "game/progression/quests/QuestsController.h"
 #include "game/settings/Facade.h"
 #include "game/settings/GeneralSettings.h"
 #include "game/startup/GameController.h"
@@ -130,8 +132,10 @@ bool Buy::TryAct(Hands& hands) {
 }
 
 bool Buy::TryTopUp(Hands& hands) {
-    // A trip home for it alone costs more fighting than the video saves earning.
+    // A trip home for it alone costs more fighting than the video saves earning, and so, against a boss, does the
+    // while at home that paying in takes.
     if (game::GameController::Instance().Player().Data()->IsOnArena() ||
+        game::QuestsController::Instance().GetCurrentQuestType() == game::QuestType::Boss ||
         !game::AdsRewardedLogic::IsRewardedVideoReady() ||
         !game::AdsController::Instance().AdsRewardedLogic().IsConditionReady())
         return false;
