@@ -45,7 +45,8 @@ public:
     }
 
     /// The same, for members whose visits wait on memory: before each visit, `fetch(member, steps)` is called on those
-    /// 1 to `Ahead` steps further on, running or not, to start bringing in what their own visits will read.
+    /// 1 to `Ahead` steps further on, running or not, to start bringing in what their own visits will read. `fetch` may
+    /// read those who left during the loop: it relies on a component being freed only at the end of the frame.
     template <std::size_t Ahead, class Visit, class Fetch>
     static void ForEach(Visit&& visit, Fetch&& fetch) {
         const std::span<T* const> all = All();

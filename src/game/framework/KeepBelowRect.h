@@ -13,8 +13,8 @@ namespace game {
 
 /// Slides a label in the world down the screen, at its own depth, so that its top stays under `_rect`, a rectangle of
 /// the screen's interface, rather than behind it. It slides no further than `_maxSlide` from where it stands: once its
-/// spot is further away than that, it slides back up four times as fast as its spot goes, and soon leaves by the top
-/// of the screen. Meant for a label that also faces the camera.
+/// spot is further away than that, it gives back three times what its spot is beyond it, so that on the screen it
+/// rises four times as fast as its spot, and soon leaves by the top. Meant for a label that also faces the camera.
 class KeepBelowRect : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -35,13 +35,16 @@ void main() {
     result = sum * (1.0 / float(SAMPLES));
 })";
 
-/// Multisample textures came with OpenGL ES 3.1.
+/// Multisample textures came with OpenGL ES 3.1, which promises only one sample to the pixel for their colour.
 bool HasMultisampleTextures() {
     GLint major = 0;
     GLint minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 1);
+    if (major < 3 || (major == 3 && minor < 1)) return false;
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_COLOR_TEXTURE_SAMPLES, &samples);
+    return samples >= Stage::Samples;
 }
 
 }  // namespace
