@@ -34,10 +34,7 @@ bool IsOpen(const game::BuildingPlace& place) {
 
 /// What the player holds of the item that the place is priced in.
 double Held(const game::BuildingPlace& place) {
-    // Not by asking for the count, which would enter a new item in the inventory.
-    const auto& items = game::InventoryManager::GetAllItems();
-    const auto held = items.find(place.Asset().Cost.Id());
-    return held == items.end() ? 0 : held->second;
+    return HeldOf(place.Asset().Cost.Id());
 }
 
 bool CanPayOff(const game::BuildingPlace& place) {
@@ -80,13 +77,9 @@ const engine::Object* OfferOn(const game::BuildingPlace& place) {
 }  // namespace
 
 std::optional<float> CheapestPad(std::string_view item) {
-    std::optional<float> cheapest;
-    for (const game::BuildingPlace* place : engine::World::Current().FindAll<game::BuildingPlace>()) {
-        if (place->Asset().Cost.Id() != item || !IsOpen(*place) || (cheapest && place->LeftToBuildValue() >= *cheapest))
-            continue;
-        if (NextStopTowards(place->Position())) cheapest = place->LeftToBuildValue();
-    }
-    return cheapest;
+    const auto cheapest = CheapestPadWhere(
+        [item](const game::BuildingPlace& place) { return place.Asset().Cost.Id() == item && IsOpen(place); });
+    return cheapest ? std::optional<float>(cheapest->place->LeftToBuildValue()) : std::nullopt;
 }
 
 double ReadNumber(std::string_view text) {
@@ -109,10 +102,15 @@ double CoinsShown(const engine::Object& icon, const engine::Object& amount) {
     return coins;
 }
 
-double HeldCoins() {
+double HeldOf(const std::string& item) {
+    // Not by asking for the count, which would enter a new item in the inventory.
     const auto& items = game::InventoryManager::GetAllItems();
-    const auto held = items.find(std::string(game::InventoryManager::CoinId));
+    const auto held = items.find(item);
     return held == items.end() ? 0 : held->second;
+}
+
+double HeldCoins() {
+    return HeldOf(std::string(game::InventoryManager::CoinId));
 }
 
 bool BuysSomethingSoon(double held, double more) {

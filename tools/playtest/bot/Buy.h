@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "playtest/bot/Behaviour.h"
@@ -28,6 +29,9 @@ bool IsIconOf(const engine::Object& icon, const game::ItemAsset* item);
 
 /// The coins that the amount shows, when the icon beside it is that of coins; otherwise 0.
 double CoinsShown(const engine::Object& icon, const engine::Object& amount);
+
+/// What the player holds of the item, by its id.
+double HeldOf(const std::string& item);
 
 /// The coins that the player holds, the figure that the HUD shows.
 double HeldCoins();
