@@ -132,9 +132,12 @@ std::optional<NavMesh::Place> NavMesh::NearestOn(int island, Vec3 point) const {
     std::array<dtPolyRef, 128> measured;
     std::span<const dtPolyRef> closer;
     for (const float range : {0.25f, 3.0f}) {
+        // A polygon farther on the level than the best so far is no nearer than it, so the search need not reach it.
+        // The margin covers rounding in the distances.
+        const float reach = std::min(range, least * 1.01f + 0.01f);
         std::array<dtPolyRef, 128> nearby;
         int count = 0;
-        const Vec3 extents(range, Farthest, range);
+        const Vec3 extents(reach, Farthest, reach);
         _query.queryPolygons(&point.x, &extents.x, &_filter, nearby.data(), &count, nearby.size());
         // A polygon measured in the closer search is no nearer than the best so far, and cannot change the choice.
         const std::span<const dtPolyRef> found = std::span(nearby).first(count);

@@ -125,6 +125,9 @@ TEST(NavAgent, PlacesOffTheMeshMeanTheNearestGround) {
     NavAgent& agent = Spawn({0, 0, 9});
     app.Step();
     EXPECT_LT(glm::distance(agent.Position(), {0, 0, 6.5f}), 0.3) << "not on the roof";
+    agent.Owner().SetPosition({0, 2.5f, 6.2f});
+    app.Step();
+    EXPECT_LT(glm::distance(agent.Position(), {0, 1, 7.5f}), 0.3) << "over the ground, but nearer the roof";
     agent.Owner().SetPosition({200, 5, 0});
     app.Step();
     EXPECT_LT(glm::distance(agent.Position(), {200, 5.5f, 0}), 1e-3);
