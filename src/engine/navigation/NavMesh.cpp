@@ -89,6 +89,14 @@ void NavMesh::AddTile(TileKey key, std::vector<Volume> solids) {
 void NavMesh::NumberIslands() {
     _polygons.clear();
     _islands.clear();
+    _tileIslands.assign(_mesh.getMaxTiles(), {});
+    for (const auto& [key, baked] : _tiles) {
+        const dtMeshTile* tile = _mesh.getTileAt(key.first, key.second, 0);
+        if (!tile) continue;
+        const auto count = static_cast<unsigned>(tile->header->polyCount);
+        _tileIslands[_mesh.decodePolyIdTile(_mesh.getPolyRefBase(tile))] = {_islands.size(), tile->salt, count};
+        _islands.resize(_islands.size() + count, 0);
+    }
     for (const auto& [key, baked] : _tiles) {
         const dtMeshTile* tile = _mesh.getTileAt(key.first, key.second, 0);
         for (int index = 0; tile && index < tile->header->polyCount; ++index) {
@@ -98,12 +106,25 @@ void NavMesh::NumberIslands() {
     }
 }
 
+std::size_t NavMesh::IslandIndex(dtPolyRef polygon) const {
+    unsigned salt = 0;
+    unsigned tile = 0;
+    unsigned index = 0;
+    _mesh.decodePolyId(polygon, salt, tile, index);
+    if (tile >= _tileIslands.size() || _tileIslands[tile].salt != salt || index >= _tileIslands[tile].count) {
+        throw std::out_of_range("The polygon is not in the navigation mesh");
+    }
+    return _tileIslands[tile].start + index;
+}
+
 void NavMesh::Flood(dtPolyRef start, int island) {
     std::vector<dtPolyRef> open{start};
     while (!open.empty()) {
         const dtPolyRef next = open.back();
         open.pop_back();
-        if (!_islands.emplace(next, island).second) continue;
+        int& number = _islands[IslandIndex(next)];
+        if (number != 0) continue;
+        number = island;
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
         _mesh.getTileAndPolyByRefUnsafe(next, &tile, &polygon);
@@ -118,7 +139,7 @@ std::optional<NavMesh::Place> NavMesh::NearestOn(int island, Vec3 point) const {
     float least = std::numeric_limits<float>::max();
     const auto consider = [&](std::span<const dtPolyRef> polygons) {
         for (const dtPolyRef polygon : polygons) {
-            if (island != AnyIsland && _islands.at(polygon) != island) continue;
+            if (island != AnyIsland && _islands[IslandIndex(polygon)] != island) continue;
             Vec3 closest;
             if (dtStatusFailed(_query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) continue;
             const float remoteness = Remoteness(point, closest);
@@ -154,7 +175,7 @@ std::optional<NavMesh::Place> NavMesh::NearestOn(int island, Vec3 point) const {
 }
 
 NavMesh::Place NavMesh::NearestReachable(const Place& from, Vec3 point) const {
-    return NearestOn(_islands.at(from.polygon), point).value_or(from);
+    return NearestOn(_islands[IslandIndex(from.polygon)], point).value_or(from);
 }
 
 std::optional<NavMesh::Route> NavMesh::StraightRoute(const Place& from, const Place& to) const {

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +65,13 @@ private:
 
     using TileKey = std::pair<int, int>;
 
+    /// Where a tile's polygons begin in `_islands`, and how a reference to one of them is told from a stale one.
+    struct TileIslands {
+        std::size_t start = 0;
+        unsigned salt = 0;
+        unsigned count = 0;
+    };
+
     struct Tile {
         std::vector<Volume> solids;
         std::vector<unsigned char> data;  ///< Detour works in it for as long as the tile is in the mesh.
@@ -76,13 +82,16 @@ private:
     void NumberIslands();
     void Flood(dtPolyRef start, int island);
     std::optional<Place> NearestOn(int island, Vec3 point) const;
+    /// Where the island of a polygon of the mesh is kept in `_islands`.
+    std::size_t IslandIndex(dtPolyRef polygon) const;
 
     std::map<TileKey, Tile> _tiles;
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
     dtQueryFilter _filter;
     std::vector<dtPolyRef> _polygons;
-    std::unordered_map<dtPolyRef, int> _islands;  ///< Polygons that are joined share a number.
+    std::vector<int> _islands;  ///< By polygon, tile after tile. Polygons that are joined share a number, above 0.
+    std::vector<TileIslands> _tileIslands;  ///< By Detour's index of a tile.
     int _version = 0;
 };
 
