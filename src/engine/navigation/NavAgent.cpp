@@ -89,6 +89,25 @@ Walker* NavAgent::Prepare() {
     return _walker.get();
 }
 
+namespace {
+
+template <class T>
+void PrefetchWhole(const T& whole, int forWriting) {
+    const auto* start = reinterpret_cast<const char*>(&whole);
+    for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(start + line, forWriting);
+}
+
+}  // namespace
+
+void NavAgent::Prefetch(std::size_t steps) const {
+    if (steps == 4) {
+        PrefetchWhole(*this, 1);
+    } else if (steps == 2) {
+        PrefetchWhole(Owner(), 1);
+        if (_walker) PrefetchWhole(*_walker, 1);
+    }
+}
+
 void NavAgent::FollowWalker(float delta) {
     if (!_walker) return;
     if (std::exchange(_meshPoint, _walker->Position()) != _walker->Position()) {

@@ -55,6 +55,9 @@ private:
 
     /// Brings the walker up to date with the mesh, the object and the destination. Null when there is no mesh.
     Walker* Prepare();
+    /// Starts bringing into the cache what a visit will read: `steps` visits ahead, 4 for itself and 2 for its object
+    /// and walker, whose addresses it holds.
+    void Prefetch(std::size_t steps) const;
     void PlaceWalker(Vec3 position);
     void FollowWalker(float delta);
     void Face(Vec3 heading, float delta);

@@ -52,13 +52,24 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
 
 void Navigation::Update(float delta) {
     constexpr float LongestStride = 1.0f / 25;  ///< Seconds. In longer ones agents could walk through each other.
+    // Each agent, its object and its walker lie apart in memory, and for hundreds of agents the loops would wait on
+    // each in turn: they are fetched a few visits ahead instead.
+    const auto visitAll = [](auto visit) {
+        const std::span<NavAgent* const> agents = Roster<NavAgent>::All();
+        for (std::size_t index = 0; index < agents.size(); ++index) {
+            for (const std::size_t steps : {4, 2}) {
+                if (index + steps < agents.size()) agents[index + steps]->Prefetch(steps);
+            }
+            visit(*agents[index]);
+        }
+    };
     std::vector<Walker*> walkers;
-    for (NavAgent* agent : Roster<NavAgent>::All()) {
-        if (Walker* walker = agent->Prepare()) walkers.push_back(walker);
-    }
+    visitAll([&](NavAgent& agent) {
+        if (Walker* walker = agent.Prepare()) walkers.push_back(walker);
+    });
     const int strides = static_cast<int>(std::ceil(delta / LongestStride));
     for (int stride = 0; stride < strides; ++stride) _crowd->Advance(walkers, delta / static_cast<float>(strides));
-    for (NavAgent* agent : Roster<NavAgent>::All()) agent->FollowWalker(delta);
+    visitAll([&](NavAgent& agent) { agent.FollowWalker(delta); });
 }
 
 }  // namespace engine
