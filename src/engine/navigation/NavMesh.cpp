@@ -80,6 +80,14 @@ void NavMesh::AddTile(TileKey key, std::vector<Volume> solids) {
     Tile& tile = _tiles[key];
     tile.data = BakeTile({key.first, key.second}, solids);
     tile.solids = std::move(solids);
+    tile.boxes.clear();
+    for (std::size_t index = 0; index < tile.solids.size(); ++index) {
+        const Volume& solid = tile.solids[index];
+        if (!solid.isBox) continue;
+        const Vec2 centre(solid.centre.x, solid.centre.z);
+        const Vec2 reach = Vec2(solid.Reach().x, solid.Reach().z) * 1.001f + 0.01f * (1 + glm::length(centre));
+        tile.boxes.push_back({centre - reach, centre + reach, index});
+    }
     if (tile.data.empty()) return;
     if (dtStatusFailed(_mesh.addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
         Log::Error("The world is too large for the navigation mesh");
@@ -220,8 +228,10 @@ Vec3 NavMesh::OnFloor(Vec3 meshPoint) const {
     const auto tile = _tiles.find({key.x, key.y});
     if (tile == _tiles.end()) return meshPoint;
     std::optional<float> floor;
-    for (const Volume& solid : tile->second.solids) {
-        const std::optional<Volume::Span> column = solid.isBox ? solid.Column(meshPoint, 0) : std::nullopt;
+    const Vec2 level(meshPoint.x, meshPoint.z);
+    for (const Footprint& box : tile->second.boxes) {
+        if (glm::any(glm::lessThan(level, box.low)) || glm::any(glm::greaterThan(level, box.high))) continue;
+        const std::optional<Volume::Span> column = tile->second.solids[box.solid].Column(meshPoint, 0);
         if (!column || std::abs(column->top - meshPoint.y) > Tolerance) continue;
         floor = std::max(floor.value_or(column->top), column->top);
     }

@@ -72,8 +72,16 @@ private:
         unsigned count = 0;
     };
 
+    /// The level rectangle outside which a box has no floor, widened to cover rounding.
+    struct Footprint {
+        Vec2 low;
+        Vec2 high;
+        std::size_t solid;
+    };
+
     struct Tile {
         std::vector<Volume> solids;
+        std::vector<Footprint> boxes;     ///< The boxes among the solids, in their order.
         std::vector<unsigned char> data;  ///< Detour works in it for as long as the tile is in the mesh.
     };
 

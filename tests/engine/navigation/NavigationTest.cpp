@@ -133,6 +133,14 @@ TEST(NavAgent, PlacesOffTheMeshMeanTheNearestGround) {
     EXPECT_LT(glm::distance(agent.Position(), {200, 5.5f, 0}), 1e-3);
 }
 
+TEST(NavAgent, StandsOnTheTopOfATurnedBoxUpToItsCorners) {
+    auto app = TestApp::WithScene(
+        ground + "- { position: [10, 0.2, 10], rotation: [0, 45, 0], BoxCollider: { size: [6, 0.4, 6] } }");
+    NavAgent& agent = Spawn({13.2f, 0.4f, 10});
+    app.Step();
+    EXPECT_LT(glm::distance(agent.Position(), {13.2f, 0.4f, 10}), 1e-4);
+}
+
 TEST(NavAgent, KeepsItsPaceWhenSentAnewEveryFrame) {
     auto app = TestApp::WithScene(ground + wall);
     NavAgent& agent = Spawn({0, 0, -8});
