@@ -186,23 +186,25 @@ NavMesh::Place NavMesh::NearestReachable(const Place& from, Vec3 point) const {
     return NearestOn(_islands[IslandIndex(from.polygon)], point).value_or(from);
 }
 
-std::optional<NavMesh::Route> NavMesh::StraightRoute(const Place& from, const Place& to) const {
-    std::array<dtPolyRef, LongestRoute> polygons;
+std::optional<NavMesh::Route> NavMesh::StraightRoute(const Place& from, const Place& to,
+                                                     std::span<dtPolyRef> room) const {
     int count = 0;
     float blockedAt = 0;
-    _query.raycast(from.polygon, &from.point.x, &to.point.x, &_filter, &blockedAt, nullptr, polygons.data(), &count,
-                   LongestRoute);
-    if (count == 0 || polygons[count - 1] != to.polygon) return std::nullopt;
-    return Route{{polygons.begin(), polygons.begin() + count}, to.point};
+    _query.raycast(from.polygon, &from.point.x, &to.point.x, &_filter, &blockedAt, nullptr, room.data(), &count,
+                   static_cast<int>(room.size()));
+    if (count == 0 || room[count - 1] != to.polygon) return std::nullopt;
+    return Route{room.first(count), to.point};
 }
 
-NavMesh::Route NavMesh::SearchRoute(const Place& from, const Place& to) const {
-    std::array<dtPolyRef, LongestRoute> polygons;
+NavMesh::Route NavMesh::SearchRoute(const Place& from, const Place& to, std::span<dtPolyRef> room) const {
     int count = 0;
-    _query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &_filter, polygons.data(), &count,
-                    LongestRoute);
-    if (count == 0) return {{from.polygon}, from.point};
-    Route route{{polygons.begin(), polygons.begin() + count}, to.point};
+    _query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &_filter, room.data(), &count,
+                    static_cast<int>(room.size()));
+    if (count == 0) {
+        room.front() = from.polygon;
+        return {room.first(1), from.point};
+    }
+    Route route{room.first(count), to.point};
     if (route.polygons.back() != to.polygon) {
         _query.closestPointOnPoly(route.polygons.back(), &to.point.x, &route.end.x, nullptr);
     }

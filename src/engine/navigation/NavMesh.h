@@ -24,9 +24,9 @@ public:
         Vec3 point;
     };
 
-    /// The polygons that lead to `end`.
+    /// The polygons that lead to `end`, kept in room that the caller gives, for `LongestRoute` of them.
     struct Route {
-        std::vector<dtPolyRef> polygons;
+        std::span<const dtPolyRef> polygons;
         Vec3 end;
     };
 
@@ -45,9 +45,9 @@ public:
     Place NearestReachable(const Place& from, Vec3 point) const;
 
     /// Nothing when the straight way is blocked.
-    std::optional<Route> StraightRoute(const Place& from, const Place& to) const;
+    std::optional<Route> StraightRoute(const Place& from, const Place& to, std::span<dtPolyRef> room) const;
     /// It ends short of `to` only when the way is longer than `LongestRoute`.
-    Route SearchRoute(const Place& from, const Place& to) const;
+    Route SearchRoute(const Place& from, const Place& to, std::span<dtPolyRef> room) const;
 
     /// Writes the turning points along the polygons, both ends included, as far as they fit. Returns those written.
     std::span<Vec3> Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, std::span<Vec3> room) const;

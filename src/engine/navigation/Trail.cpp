@@ -24,10 +24,11 @@ void Trail::Follow(const NavMesh::Route& route) {
 
 void Trail::LeadTo(Vec3 destination) {
     const NavMesh::Place goal = _mesh.NearestReachable(Here(), destination);
-    if (const std::optional<NavMesh::Route> straight = _mesh.StraightRoute(Here(), goal)) {
+    std::array<dtPolyRef, NavMesh::LongestRoute> room;
+    if (const std::optional<NavMesh::Route> straight = _mesh.StraightRoute(Here(), goal, room)) {
         Follow(*straight);
     } else if (!ShiftGoal(goal)) {
-        Follow(_mesh.SearchRoute(Here(), goal));
+        Follow(_mesh.SearchRoute(Here(), goal, room));
     }
 }
 
