@@ -40,7 +40,11 @@ Vec3 DivideOrZero(Vec3 vector, Vec3 divisor) {
 
 Object::Object(std::string name) : _name(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // Components first, then children, while the name and tag are still there for their destructors to read.
+    _components.clear();
+    _children.clear();
+}
 
 Object& Object::Create(std::string name, Object* parent) {
     Object& object = World::Current().PlaceFor(parent).NewChild(std::move(name));
