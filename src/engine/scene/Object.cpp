@@ -221,11 +221,21 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 void Object::MarkMoved() {
-    if (std::exchange(_moved, true)) return;
+    // Read before it is written, so that a part that is moved already, as most are, is not made dirty in the cache.
+    if (_moved) return;
+    _moved = true;
+    // The children lie apart in memory. Asking for all of them first lets their misses overlap, where one after another
+    // each would wait on the last.
+    for (const auto& child : _children) {
+        __builtin_prefetch(child.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);
+    }
     if (_movesWatched) {
         for (const auto& component : _components) component->OnMoved();
     }
-    for (const auto& child : _children) child->MarkMoved();
+    for (const auto& child : _children) {
+        if (!child->_moved) child->MarkMoved();
+    }
 }
 
 void Object::UpdateMatrix() const {
