@@ -231,7 +231,14 @@ void Object::MarkMoved() {
         __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);
     }
     if (_movesWatched) {
-        for (const auto& component : _components) component->OnMoved();
+        // Components are only ever added at the end, so each keeps its place, and with it its bit.
+        for (std::size_t index = 0; index < _components.size(); ++index) {
+            const auto bit = static_cast<std::uint8_t>(index < 8 ? 1u << index : 0);
+            if (_deafToMoves & bit) continue;
+            Component& component = *_components[index];
+            component.OnMoved();
+            if (!component._hearsMoves) _deafToMoves |= bit;
+        }
     }
     for (const auto& child : _children) {
         if (!child->_moved) child->MarkMoved();

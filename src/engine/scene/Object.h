@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -217,6 +218,8 @@ private:
     bool _survives = false;
     bool _doomed = false;  ///< Queued for the end of this frame.
     bool _dying = false;   ///< Its destroy hooks are running or have run.
+    /// Bit `i`: the component at `i` does not listen to moves. Those from the eighth on are always told.
+    std::uint8_t _deafToMoves = 0;
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};
