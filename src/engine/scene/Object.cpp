@@ -224,17 +224,21 @@ void Object::MarkMoved() {
     // Read before it is written, so that a part that is moved already, as most are, is not made dirty in the cache.
     if (_moved) return;
     _moved = true;
-    // The children lie apart in memory. Asking for all of them first lets their misses overlap, where one after another
-    // each would wait on the last.
+    // The children and the components that listen lie apart in memory. Asking for all of them first lets their misses
+    // overlap, where one after another each would wait on the last.
     for (const auto& child : _children) {
         __builtin_prefetch(child.get());
         __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);
     }
+    // Components are only ever added at the end, so each keeps its place, and with it its bit.
+    const auto isDeaf = [this](std::size_t index) { return index < 8 && (_deafToMoves >> index & 1) != 0; };
     if (_movesWatched) {
-        // Components are only ever added at the end, so each keeps its place, and with it its bit.
         for (std::size_t index = 0; index < _components.size(); ++index) {
+            if (!isDeaf(index)) __builtin_prefetch(_components[index].get());
+        }
+        for (std::size_t index = 0; index < _components.size(); ++index) {
+            if (isDeaf(index)) continue;
             const auto bit = static_cast<std::uint8_t>(index < 8 ? 1u << index : 0);
-            if (_deafToMoves & bit) continue;
             Component& component = *_components[index];
             component.OnMoved();
             if (!component._hearsMoves) _deafToMoves |= bit;

@@ -218,7 +218,7 @@ private:
     bool _survives = false;
     bool _doomed = false;  ///< Queued for the end of this frame.
     bool _dying = false;   ///< Its destroy hooks are running or have run.
-    /// Bit `i`: the component at `i` does not listen to moves. Those from the eighth on are always told.
+    /// Bit `i`: the component at `i` is known not to listen to moves. Any past the eighth is always told.
     std::uint8_t _deafToMoves = 0;
     Vec3 _localPosition;
     Quat _localRotation;
