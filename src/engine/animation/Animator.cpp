@@ -41,15 +41,16 @@ void Animator::UpdateAll() {
 
 void Animator::Prefetch(std::size_t steps) const {
     if (steps == 3) {
-        for (std::size_t line = 0; line < sizeof(Animator); line += 64) {
-            __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
-        }
+        PrefetchBytes(this, sizeof(Animator));
     } else if (steps == 2) {
-        for (const Playhead& playhead : _playheads) __builtin_prefetch(&playhead);
-        const auto* poses = reinterpret_cast<const char*>(_poses.data());
-        for (std::size_t line = 0; line < _poses.size() * sizeof(Pose); line += 64) __builtin_prefetch(poses + line, 1);
+        PrefetchBytes(_playheads.data(), _playheads.size() * sizeof(Playhead));
+        PrefetchBytes(_poses.data(), _poses.size() * sizeof(Pose));
         _rig.PrefetchList();
     } else if (steps == 1) {
+        // A layer that is fading reads the pose that it fades from, which lies apart.
+        for (const Playhead& playhead : _playheads) {
+            if (playhead.fadeLeft > 0) PrefetchBytes(playhead.fadeFrom.data(), playhead.fadeFrom.size() * sizeof(Pose));
+        }
         _rig.Prefetch();
     }
 }

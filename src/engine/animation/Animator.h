@@ -79,7 +79,7 @@ private:
     bool IsStillOn(std::size_t layer, unsigned visit) const;
     void ShowPose();
     /// Starts bringing in what the visit `steps` ahead of this one reads first: the animator itself at 3, its lists
-    /// at 2, its parts at 1.
+    /// at 2, its parts and the poses that its fades start from at 1.
     void Prefetch(std::size_t steps) const;
 
     const AnimatorController* _controller = nullptr;

@@ -41,8 +41,7 @@ void Rig::Bind(Object& root, std::span<const std::string> names) {
 }
 
 void Rig::PrefetchList() const {
-    const auto* start = reinterpret_cast<const char*>(_parts.data());
-    for (std::size_t line = 0; line < _parts.size() * sizeof(Part); line += 64) __builtin_prefetch(start + line);
+    PrefetchBytes(_parts.data(), _parts.size() * sizeof(Part));
 }
 
 void Rig::Prefetch() const {

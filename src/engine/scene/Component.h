@@ -75,9 +75,7 @@ protected:
     /// A clip played by this object's animator passed an event.
     virtual void OnAnimationEvent(std::string_view /*name*/) {}
 
-    /// After `WatchMoves`: the object's matrix went stale. It comes again only once the matrix has been read, and must
-    /// do no more than take note.
-    virtual void OnMoved() {}
+    /// From then on the object tells its components when its matrix goes stale: see `OnMoved`.
     void WatchMoves() { _owner->_movesWatched = true; }
 
     // These reach every created component, switched on or not.
@@ -97,6 +95,12 @@ private:
     virtual void Update(float /*delta*/) { _wantsUpdate = false; }
     virtual void LateUpdate(float /*delta*/) { _wantsLateUpdate = false; }
 
+    /// After `WatchMoves`, by any component of the object: its matrix went stale. It comes again only once the matrix
+    /// has been read, and must do no more than take note. This body tells the object that the component does not
+    /// listen, and it is passed over from then on: a clone's root holds many components, each apart in memory, and
+    /// few listen.
+    virtual void OnMoved() { _hearsMoves = false; }
+
     bool ShouldRun() const { return _enabled && _owner->_active && !_owner->_dying; }
     void Place();
     void Create();
@@ -114,6 +118,7 @@ private:
     bool _wantsPhysicsStep = true;
     bool _wantsUpdate = true;
     bool _wantsLateUpdate = true;
+    bool _hearsMoves = true;
 };
 
 }  // namespace engine

@@ -40,7 +40,11 @@ Vec3 DivideOrZero(Vec3 vector, Vec3 divisor) {
 
 Object::Object(std::string name) : _name(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // Components first, then children, while the name and tag are still there for their destructors to read.
+    _components.clear();
+    _children.clear();
+}
 
 Object& Object::Create(std::string name, Object* parent) {
     Object& object = World::Current().PlaceFor(parent).NewChild(std::move(name));
@@ -217,11 +221,32 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 void Object::MarkMoved() {
-    if (std::exchange(_moved, true)) return;
-    if (_movesWatched) {
-        for (const auto& component : _components) component->OnMoved();
+    // Read before it is written, so that a part that is moved already, as most are, is not made dirty in the cache.
+    if (_moved) return;
+    _moved = true;
+    // The children and the components that listen lie apart in memory. Asking for all of them first lets their misses
+    // overlap, where one after another each would wait on the last.
+    for (const auto& child : _children) {
+        __builtin_prefetch(child.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);
     }
-    for (const auto& child : _children) child->MarkMoved();
+    // Components are only ever added at the end, so each keeps its place, and with it its bit.
+    const auto isDeaf = [this](std::size_t index) { return index < 8 && (_deafToMoves >> index & 1) != 0; };
+    if (_movesWatched) {
+        for (std::size_t index = 0; index < _components.size(); ++index) {
+            if (!isDeaf(index)) __builtin_prefetch(_components[index].get());
+        }
+        for (std::size_t index = 0; index < _components.size(); ++index) {
+            if (isDeaf(index)) continue;
+            const auto bit = static_cast<std::uint8_t>(index < 8 ? 1u << index : 0);
+            Component& component = *_components[index];
+            component.OnMoved();
+            if (!component._hearsMoves) _deafToMoves |= bit;
+        }
+    }
+    for (const auto& child : _children) {
+        if (!child->_moved) child->MarkMoved();
+    }
 }
 
 void Object::UpdateMatrix() const {

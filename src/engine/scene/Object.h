@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -206,9 +207,10 @@ private:
         }
     }
 
-    // Animation sets the local transforms of thousands of parts every frame, and each setting checks `_moved`: the
-    // flags, the position and the turn come first, just after the bases, so that with the object aligned to a cache
-    // line they sit together at its start.
+    // Animation sets the local transforms of thousands of parts every frame, and each setting checks `_moved`; a move
+    // of a clone spreads `_moved` over its children. So the flags, the transform and the links of the tree come first,
+    // just after the bases: with the object aligned to a cache line they fill its first two lines, and a part that is
+    // posed or marked costs those two at most.
     mutable bool _moved = true;  ///< `_matrix` is stale, and so is that of every descendant.
     bool _movesWatched = false;
     bool _activeSelf = true;
@@ -216,16 +218,18 @@ private:
     bool _survives = false;
     bool _doomed = false;  ///< Queued for the end of this frame.
     bool _dying = false;   ///< Its destroy hooks are running or have run.
+    /// Bit `i`: the component at `i` is known not to listen to moves. Any past the eighth is always told.
+    std::uint8_t _deafToMoves = 0;
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};
 
     Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
-    // Before the children and components, so that the name and tag outlive them as they are destroyed.
-    std::string _name;
-    std::string _tag;
+    // The destructor frees these first, so that the name and tag outlive the components and children.
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    std::string _tag;
     mutable Mat4 _matrix;
 };
 

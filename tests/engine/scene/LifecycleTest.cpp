@@ -156,5 +156,43 @@ TEST(Transform, ChildrenFollowTheirParentsAndCanBeMovedInPlace) {
     EXPECT_LT(glm::distance(hand.ToWorld({0, 0, 1}), Vec3(4, 5, 0)), 1e-5);
 }
 
+struct MoveListener : Component {
+    void OnCreate() override {
+        if (watch) WatchMoves();
+    }
+    void OnMoved() override { PerLaunch<Diary>().text += fmt::format("{}.{} ", Name(), label); }
+    std::string label;
+    bool watch = false;
+};
+
+TEST(Transform, EveryComponentThatListensHearsOfEachMoveOnceTheMatrixHasBeenRead) {
+    auto app = TestApp::WithScene("[{ name: Root, children: [{ name: Child }] }]");
+    Object& root = app.Find("Root");
+    Object& child = app.Find("Child");
+    // Among components that do not listen: one that listens without watching, one past the eighth, and a child's.
+    root.Add<MoveListener>([](MoveListener& listener) { listener.label = "early"; });
+    for (int count = 0; count < 3; ++count) root.Add<Ticker>();
+    root.Add<MoveListener>([](MoveListener& listener) {
+        listener.label = "watcher";
+        listener.watch = true;
+    });
+    for (int count = 0; count < 4; ++count) root.Add<Ticker>();
+    root.Add<MoveListener>([](MoveListener& listener) { listener.label = "late"; });
+    child.Add<MoveListener>([](MoveListener& listener) {
+        listener.label = "child";
+        listener.watch = true;
+    });
+
+    for (int move = 1; move <= 3; ++move) {
+        EXPECT_EQ(child.Position(), Vec3(move - 1, 0, 0));
+        root.SetLocalPosition({move, 0, 0});
+        root.SetLocalScale(Vec3(1));
+        EXPECT_EQ(Diary::Take(), "Root.early Root.watcher Root.late Child.child ") << "move " << move;
+    }
+    root.SetLocalPosition({9, 0, 0});
+    EXPECT_EQ(Diary::Take(), "");
+    EXPECT_EQ(child.Position(), Vec3(9, 0, 0));
+}
+
 }  // namespace
 }  // namespace engine
