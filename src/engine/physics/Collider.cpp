@@ -29,6 +29,12 @@ void Collider::OnMoved() {
     if (IsRunning()) ColliderSpace::Current().MarkMoved(_slot);
 }
 
+void Collider::SetLayer(PhysicsLayer layer) {
+    if (layer.index == _layer.index) return;
+    _layer = layer;
+    if (IsRunning()) ColliderSpace::Current().Regroup(_slot);
+}
+
 Vec3 Collider::ClosestPoint(Vec3 point) const {
     // While it runs, the space keeps its volume, and reads it again only once it has moved.
     if (IsRunning()) return ColliderSpace::Current().VolumeOf(_slot).ClosestPoint(point);

@@ -22,6 +22,8 @@ public:
 
     bool IsTrigger() const { return _trigger; }
     PhysicsLayer Layer() const { return _layer; }
+    /// Its contacts with the layers that the new one does not meet end at the next step, as if it had moved away.
+    void SetLayer(PhysicsLayer layer);
 
     bool IsOnMover() const { return Owner().GetInParents<Mover>() != nullptr; }
 

@@ -77,6 +77,18 @@ void ColliderSpace::MarkMoved(Slot slot) {
     if (!std::exchange(_states[slot].stale, true)) _stale.push_back(slot);
 }
 
+void ColliderSpace::Regroup(Slot slot) {
+    Member& member = _members[slot];
+    const std::size_t group = GroupOf(*member.collider);
+    if (group == member.group) return;
+    std::erase(_groups[member.group].slots, slot);
+    _groups[member.group].changed = true;
+    member.group = group;
+    _groups[group].slots.push_back(slot);
+    _groups[group].changed = true;
+    MarkMoved(slot);
+}
+
 void ColliderSpace::Remove(Slot slot) {
     _states[slot].removed = true;
     _groups[_members[slot].group].changed = true;

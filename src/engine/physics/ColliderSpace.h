@@ -37,6 +37,8 @@ public:
 
     Slot Add(Collider& collider);
     void MarkMoved(Slot slot);
+    /// Files the collider with those of its layer now. The next sweep looks at it as at one that has moved.
+    void Regroup(Slot slot);
 
     /// Takes the collider out of sweeps and searches. Its slot can still be read.
     void Remove(Slot slot);

@@ -49,7 +49,7 @@ const std::string zoneAndUnit = R"(
 )";
 
 const test::Files layers{
-    {"resources/PhysicsLayers.yaml", "PhysicsLayers: { meets: { Unit: [Default], Zone: [Unit] } }"}};
+    {"resources/PhysicsLayers.yaml", "PhysicsLayers: { meets: { Unit: [Default], Zone: [Unit], Mist: [] } }"}};
 
 TEST(Contacts, ASceneReplacedBeforeTheFirstStepLeavesNoColliders) {
     TestApp app({{"scenes/First.yaml", zoneAndUnit}, {"scenes/Second.yaml", "- name: Nothing"}});
@@ -116,6 +116,39 @@ TEST(Contacts, NeedATriggerAndLayersThatMeet) {
                                   layers);
     EXPECT_THAT(app.Find<Feeler>("Unit").Take(), ElementsAre("+Zone", "+OtherZone"));
     EXPECT_THAT(app.Find<Feeler>("Zone").Take(), ElementsAre("+Unit"));
+}
+
+TEST(Contacts, FollowAColliderToAnotherLayer) {
+    auto app = TestApp::WithScene(R"(
+- { name: Unit, CapsuleCollider: { layer: Unit } }
+- { name: Far, position: [9, 0, 0], CapsuleCollider: { layer: Unit } }
+- { name: Zone, Feeler: {}, SphereCollider: { radius: 2, trigger: true, layer: Zone } }
+)",
+                                  layers);
+    auto& zone = app.Find<Feeler>("Zone");
+    auto& collider = app.Find<Collider>("Zone");
+    const PhysicsLayer mist = *PhysicsLayers::Current().Find("Mist");
+    const PhysicsLayer own = collider.Layer();
+    const auto after = [&](const Action& change) {
+        change();
+        app.Step();
+        return zone.Take();
+    };
+    EXPECT_THAT(zone.Take(), ElementsAre("+Unit"));
+    EXPECT_THAT(after([&] { collider.SetLayer(mist); }), ElementsAre("-Unit"));
+    EXPECT_THAT(after([&] { collider.SetLayer(own); }), ElementsAre("+Unit"));
+    // Switched off, it takes the layer that it is to have when it comes back.
+    EXPECT_THAT(after([&] {
+                    collider.SetEnabled(false);
+                    collider.SetLayer(mist);
+                }),
+                ElementsAre("-Unit"));
+    EXPECT_THAT(after([&] { collider.SetEnabled(true); }), IsEmpty());
+    EXPECT_THAT(after([&] {
+                    collider.SetLayer(own);
+                    app.Find("Zone").SetPosition({9, 0, 0});
+                }),
+                ElementsAre("+Far"));
 }
 
 TEST(Contacts, UnknownLayersAndNegativeSizesAreContentFaults) {

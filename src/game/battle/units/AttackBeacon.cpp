@@ -1,7 +1,9 @@
 #include "game/battle/units/AttackBeacon.h"
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/units/CloneController.h"
 #include "game/battle/units/EnemyData.h"
@@ -97,6 +99,10 @@ void AttackBeacon::OnStart() {
     _attackUnitBeaconLogic.emplace(_unit, HasFlags(data->CloneTargetType(), CloneTargetType::Clone));
     _attackMiningObjectLogic.emplace(_unit, HasFlags(data->CloneTargetType(), CloneTargetType::MiningObject));
     data->DetectRadius = Radius();
+    // A unit keeps its side, and beacons of one side take nothing from each other: on the layer of its side the beacon
+    // is not even compared with theirs.
+    const std::optional<PhysicsLayer> sideLayer = PhysicsLayers::Current().Find(NameOf(data->CloneSide()) + "Beacon");
+    if (_collider && sideLayer) _collider->SetLayer(*sideLayer);
 }
 
 float AttackBeacon::Radius() const {
