@@ -301,9 +301,11 @@ TEST_F(UnitTest, ASlotTakesTheNextEnemyWhenItsOwnDiesOrLeavesAndLetsGoWithItsUni
     for (const float x : {2.0f, 4.0f, 6.0f, 8.0f}) enemies.push_back(Spawn({Enemy1, {x, 0, 0}}));
     AbstractEnemyData& slot = seeker->EnemyData();
     slot.SetEnemy(enemies[0]);
+    slot.SetEnemy(enemies[0]);  // taken again, as at every choice, it is watched still
 
     Kill(*enemies[0]);
     EXPECT_EQ(slot.Enemy(), enemies[1]);
+    slot.SetEnemy(enemies[1]);
     enemies[1]->SetTeleportDestinationType(Area::Base);
     EXPECT_EQ(slot.Enemy(), enemies[2]);
 
