@@ -220,24 +220,39 @@ TEST_F(UnitTest, TheNearestEnemyIsALivingOneOnTheArenaAndTheLastOfEquals) {
 // in order finds, ties and all, also after units have moved, come and gone between two searches.
 TEST_F(UnitTest, TheNearestEnemyIsTheOneThatAWalkInOrderFinds) {
     const CloneController& registry = CloneController::Instance();
-    const auto walked = [&](const UnitData& main, bool checkAngle) {
+    struct Search {
+        float detectDistance;
+        bool checkAngle;
+        bool withPrecision;
+    };
+    const auto walked = [&](const UnitData& main, const Search& search) {
         std::shared_ptr<UnitData> nearest;
         float best = std::numeric_limits<float>::max();
         for (const auto& unit : registry.GetUnits(Area::Arena)) {
             if (unit->CloneSide() == main.CloneSide() || unit->Health().IsDie()) continue;
-            const float distance = AIUnitUtils::SqrMagnitude(main, *unit);
-            if (distance > best || (checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, 45))) continue;
+            const float distance = search.withPrecision ? AIUnitUtils::AttackSqrMagnitude(main, *unit)
+                                                        : AIUnitUtils::SqrMagnitude(main, *unit);
+            if (distance > best || (search.checkAngle && !AIUnitUtils::CheckEnemyInFront(main, *unit, 45))) continue;
             nearest = unit;
             best = distance;
         }
-        if (nearest && AIUnitUtils::AttackSqrMagnitude(main, *nearest) > 100) return std::shared_ptr<UnitData>();
+        const float reach = search.detectDistance * search.detectDistance;
+        if (nearest && AIUnitUtils::AttackSqrMagnitude(main, *nearest) > reach) return std::shared_ptr<UnitData>();
         return nearest;
     };
+    // Near and far, by centres and to colliders: those that a search may leave out as too far to matter.
+    const std::array searches{Search{10, false, false},  Search{10, true, false},  Search{2.5f, false, false},
+                              Search{2.5f, false, true}, Search{2.5f, true, true}, Search{10, false, true}};
     const auto expectTheSame = [&](const char* when) {
         for (const auto& unit : registry.GetUnits(Area::Arena)) {
             if (unit->Health().IsDie()) continue;
-            EXPECT_EQ(registry.TryGetNearestEnemy(*unit, 10, false, 0, false), walked(*unit, false)) << when;
-            EXPECT_EQ(registry.TryGetNearestEnemy(*unit, 10, true, 45, false), walked(*unit, true)) << when;
+            for (const Search& search : searches) {
+                EXPECT_EQ(registry.TryGetNearestEnemy(*unit, search.detectDistance, search.checkAngle, 45,
+                                                      search.withPrecision),
+                          walked(*unit, search))
+                    << when << ", within " << search.detectDistance << (search.checkAngle ? ", ahead" : "")
+                    << (search.withPrecision ? ", to colliders" : "");
+            }
         }
     };
 
@@ -301,9 +316,11 @@ TEST_F(UnitTest, ASlotTakesTheNextEnemyWhenItsOwnDiesOrLeavesAndLetsGoWithItsUni
     for (const float x : {2.0f, 4.0f, 6.0f, 8.0f}) enemies.push_back(Spawn({Enemy1, {x, 0, 0}}));
     AbstractEnemyData& slot = seeker->EnemyData();
     slot.SetEnemy(enemies[0]);
+    slot.SetEnemy(enemies[0]);  // taken again, as at every choice, it is watched still
 
     Kill(*enemies[0]);
     EXPECT_EQ(slot.Enemy(), enemies[1]);
+    slot.SetEnemy(enemies[1]);
     enemies[1]->SetTeleportDestinationType(Area::Base);
     EXPECT_EQ(slot.Enemy(), enemies[2]);
 

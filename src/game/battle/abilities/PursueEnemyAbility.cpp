@@ -1,5 +1,7 @@
 #include "game/battle/abilities/PursueEnemyAbility.h"
 
+#include <utility>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/ai/AbilityUnitData.h"
@@ -30,7 +32,9 @@ bool PursueEnemyAbility::IsAvailable() {
 }
 
 bool PursueEnemyAbility::IsPlay() {
-    return IsAvailable() && !Data().IsNearEnemy();
+    // Asked straight after the frame's update, which has just measured the same, with nothing moved in between.
+    const std::optional<bool> isNear = std::exchange(_isNear, std::nullopt);
+    return IsAvailable() && !(isNear ? *isNear : Data().IsNearEnemy());
 }
 
 void PursueEnemyAbility::Play() {
@@ -42,8 +46,10 @@ void PursueEnemyAbility::Play() {
 }
 
 void PursueEnemyAbility::UpdatePosition() {
+    _isNear.reset();
     if (!EnemyData().HasEnemy()) return;
-    if (Data().IsNearEnemy()) {
+    _isNear = Data().IsNearEnemy();
+    if (*_isNear) {
         Halt();
     } else {
         RunTo(EnemyData().Enemy()->PositionHolder().GetAttackPosition(Agent().GetPosition()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "game/battle/abilities/AgentAbility.h"
 
@@ -32,6 +34,7 @@ private:
 
     const PursueEnemyAbilityData& _data;
     bool _needResetSpeed = false;
+    std::optional<bool> _isNear;  ///< Whether the last update found the enemy within reach, until asked.
 };
 
 }  // namespace game

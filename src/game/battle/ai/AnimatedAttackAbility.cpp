@@ -2,6 +2,7 @@
 
 #include "game/battle/ai/AbilityUnitAI.h"
 #include "game/battle/ai/AbilityUnitData.h"
+#include "game/battle/equipment/WeaponsHolder.h"
 #include "game/framework/TransformRotator.h"
 
 namespace game {
@@ -10,8 +11,19 @@ bool AnimatedAttackAbility::HasEnemyInReach() const {
     return EnemyData().HasEnemy() && Data().IsNearEnemy();
 }
 
+const Weapon* AnimatedAttackAbility::CurrentWeapon() const {
+    const Ref<WeaponsHolder>& holder = Data().WeaponsHolder();
+    return holder ? holder->CurrentWeapon() : nullptr;
+}
+
 bool AnimatedAttackAbility::IsAvailable() {
-    return CanAttack() || (TryTakeNearestEnemy() && CanAttack());
+    if (CanAttack()) return true;
+    const Target held = EnemyData().Enemy();
+    const Weapon* weapon = CurrentWeapon();
+    if (!TryTakeNearestEnemy()) return false;
+    // With the same enemy and the same weapon the test would read what it has just read.
+    if (held && EnemyData().Enemy() == held && CurrentWeapon() == weapon) return false;
+    return CanAttack();
 }
 
 void AnimatedAttackAbility::StartAttack(std::string_view triggerName, float cooldown) {

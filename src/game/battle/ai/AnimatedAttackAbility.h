@@ -8,6 +8,8 @@
 
 namespace game {
 
+class Weapon;
+
 /// Base of the attacks on the enemy in reach that last as long as their animation, whose event lands the hit.
 class AnimatedAttackAbility : public Ability {
 public:
@@ -29,6 +31,7 @@ protected:
 
 private:
     bool HasEnemyInReach() const;
+    const Weapon* CurrentWeapon() const;
 
     bool _isPlaying = false;
     Subscription _hit;

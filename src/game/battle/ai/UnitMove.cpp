@@ -1,5 +1,8 @@
 #include "game/battle/ai/UnitMove.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Launch.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneFields.h"
@@ -46,6 +49,32 @@ Vec3 UnitMove::GetPosition() const {
 
 Vec3 UnitMove::GetAttackPosition(Vec3 from) const {
     return _collider->ClosestPoint(from);
+}
+
+float UnitMove::Reach() const {
+    // Only a collider on this object keeps its place about the position as the object moves.
+    if (!_collider || &_collider->Owner() != &Owner()) return std::numeric_limits<float>::infinity();
+    const glm::mat3 axes(Owner().Matrix());
+    const glm::mat3 shape = glm::transpose(axes) * axes;
+    // Turning leaves the shape alone but for rounding, which is far below the slack that searches leave.
+    const auto isAlike = [&] {
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                const float was = _reachShape[column][row];
+                if (!(std::abs(shape[column][row] - was) <= 1e-5f * (1 + std::abs(was)))) return false;
+            }
+        }
+        return true;
+    };
+    if (!_isReachKnown || !isAlike()) {
+        const Volume volume = _collider->WorldVolume();
+        _reach =
+            std::sqrt(SqrLength(volume.centre - GetPosition())) + std::sqrt(SqrLength(volume.half)) + volume.radius;
+        if (!std::isfinite(_reach)) _reach = std::numeric_limits<float>::infinity();
+        _reachShape = shape;
+        _isReachKnown = true;
+    }
+    return _reach;
 }
 
 bool UnitMove::TakeMoved(std::vector<Ref<UnitMove>>& moved, std::vector<const UnitMove*>& gone) {

@@ -26,6 +26,9 @@ public:
     Vec3 GetForward() const final { return Owner().Forward(); }
     Object& GetTransform() const final { return Owner(); }
     Vec3 GetAttackPosition(Vec3 from) const final;
+    /// No point of the collider lies further than this from the position; infinite where that is not known. It is
+    /// measured again only once the object is turned into another shape, as moving and turning it keep it.
+    float Reach() const;
     void SetPosition(Vec3 position) final { Teleport(position); }
 
     /// Hands over those whose position may have changed since the last call (some more than once, some since gone),
@@ -43,6 +46,9 @@ private:
     Ref<Collider> _collider;
     mutable Vec3 _position;
     mutable bool _isPositionKnown = false;
+    mutable float _reach = 0;
+    mutable glm::mat3 _reachShape{0};  ///< The object's shape when `_reach` was measured: its axes' lengths and angles.
+    mutable bool _isReachKnown = false;
 };
 
 }  // namespace game

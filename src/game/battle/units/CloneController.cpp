@@ -1,6 +1,7 @@
 #include "game/battle/units/CloneController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/content/Fields.h"
@@ -95,7 +96,7 @@ std::shared_ptr<UnitData> CloneController::TryGetNearestEnemy(const UnitData& ma
                                                               bool checkAngle, float angle, bool withPrecision) const {
     if (main.Health().IsDie()) return nullptr;
     const std::shared_ptr<UnitData>* enemy = nullptr;
-    if (withPrecision || !UpdateWhereabouts() || !NearestInGrid(main, checkAngle, angle, enemy)) {
+    if (!UpdateWhereabouts() || !NearestInGrid(main, detectDistance, checkAngle, angle, withPrecision, enemy)) {
         const Vec3 from = main.PositionHolder().GetPosition();
         float best = std::numeric_limits<float>::max();
         ForEachOnArenaAgainst(main.CloneSide(), [&](const std::shared_ptr<UnitData>& unit) {
@@ -131,6 +132,10 @@ bool CloneController::UpdateWhereabouts() const {
         const Vec3 position = move->GetPosition();
         known.spots[*index].position = position;
         if (!Helper::IsFinite(position) || !known.grid.Move(*index, position)) isKnown = false;
+        // One that can no longer tell how far its collider reaches is made a loose one.
+        const float reach = move->Reach();
+        if (!std::isfinite(reach)) isKnown = false;
+        known.reach = std::max(known.reach, reach);
     }
     known.moved.clear();
     known.gone.clear();
@@ -147,6 +152,7 @@ void CloneController::MapWhereabouts() const {
     known.byMove.Clear();
     known.byUnit.clear();
     known.registered.clear();
+    known.reach = 0;
     known.isKnown = true;
     known.isUsable = true;
     // The cells are laid over where the units stand now, and then each is sorted in as though it had just come.
@@ -179,7 +185,8 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
     if (known.registered.size() <= side) known.registered.resize(side + 1, 0);
     Placed entry{unit, {}, nullptr, _units[side].side, WalkOrder(side, known.registered[side]++)};
     UnitMove* move = MoverOf(*unit);
-    if (!move) {
+    const float reach = move ? move->Reach() : 0;
+    if (!move || !std::isfinite(reach)) {
         if (!known.byUnit.emplace(unit.get(), Whereabouts::Loose).second) return false;
         known.loose.push_back(std::move(entry));
         return true;
@@ -205,6 +212,7 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
     known.byUnit.emplace(unit.get(), index);
     known.byMove.Add(move, index);
     known.grid.Add(index, position);
+    known.reach = std::max(known.reach, reach);
     return true;
 }
 
@@ -229,8 +237,8 @@ bool CloneController::ForgetWhereabouts(const UnitData& unit) const {
     return true;
 }
 
-bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float angle,
-                                    const std::shared_ptr<UnitData>*& enemy) const {
+bool CloneController::NearestInGrid(const UnitData& main, float detectDistance, bool checkAngle, float angle,
+                                    bool withPrecision, const std::shared_ptr<UnitData>*& enemy) const {
     Whereabouts& known = _whereabouts;
     const Vec3 from = main.PositionHolder().GetPosition();
     // Distances that are not numbers compare with nothing, and only the walk in order gets those right.
@@ -246,39 +254,74 @@ bool CloneController::NearestInGrid(const UnitData& main, bool checkAngle, float
         enemyOrder = placed.order;
         best = distance;
     };
+    const auto measure = [&](const UnitData& unit) {
+        const IPositionHolder& place = unit.PositionHolder();
+        return SqrLength((withPrecision ? place.GetAttackPosition(from) : place.GetPosition()) - from);
+    };
     for (const Placed& placed : known.loose) {
         const UnitData& unit = *placed.unit;
         if (placed.side == main.CloneSide() || !unit.IsOnArena()) continue;
-        // Asking where a living unit is that nothing places any more fails, as the walk in order would.
-        if (!unit.HasPositionHolder() && unit.Health().IsDie()) continue;
-        const Vec3 position = unit.PositionHolder().GetPosition();
-        if (!Helper::IsFinite(position)) {
+        // Asking where a living unit is that nothing places any more fails, as the walk in order would. Measured to
+        // its collider, the dead are not asked at all.
+        if ((withPrecision || !unit.HasPositionHolder()) && unit.Health().IsDie()) continue;
+        const float distance = measure(unit);
+        if (std::isnan(distance)) {
             enemy = nullptr;
             return false;
         }
-        consider(placed, SqrLength(position - from));
+        consider(placed, distance);
     }
+    // No enemy whose collider is further than `detectDistance` is ever the answer: where it is the nearest, there is
+    // none. So the search looks no further from `from` than that and the reach of the colliders, nor, measuring to
+    // colliders, further than the best so far and that reach. The slack keeps rounding from leaving out an equally
+    // near one. `bound` is how far a unit's position may be, squared.
+    const float detected = detectDistance * detectDistance;
+    const auto farthest = [&] {
+        const float limit = std::sqrt(withPrecision ? std::min(best, detected) : detected) + known.reach;
+        return limit * limit * 1.001f + 1e-3f;
+    };
+    float limit = farthest();
+    const auto narrow = [&] { return withPrecision ? limit : std::min(best, limit); };
+    float bound = narrow();
     bool isWhole = true;
-    known.grid.Nearby(from, best, [&](std::uint32_t index) {
-        // Most are further than the best so far, and then nothing else about them matters.
+    known.grid.Nearby(from, bound, [&](std::uint32_t index) {
+        // Most are further than that, and then nothing else about them matters.
         const Spot& spot = known.spots[index];
         if (spot.side == main.CloneSide()) return;
         const float distance = SqrLength(spot.position - from);
-        if (best < distance) return;
+        if (bound < distance) return;
         const Placed& placed = known.placed[index];
         if (!placed.unit->IsOnArena()) return;
         // Every mover in the grid says when it goes, and the grid is then made again before a search.
         if (!placed.move) {
             isWhole = false;
-        } else {
-            consider(placed, distance);
+            return;
         }
+        if (!withPrecision) {
+            consider(placed, distance);
+        } else if (!placed.unit->Health().IsDie()) {
+            const float reached = measure(*placed.unit);
+            if (std::isnan(reached)) {
+                isWhole = false;
+                return;
+            }
+            consider(placed, reached);
+            limit = farthest();
+        }
+        bound = narrow();
     });
     if (!isWhole) {
         enemy = nullptr;
         known.isKnown = false;
+        return false;
     }
-    return isWhole;
+    // A loose one further than that may be the nearest only because a nearer one in the grid was left out, and how
+    // far its own collider reaches is not known.
+    if (enemy && !withPrecision && best > limit) {
+        enemy = nullptr;
+        return false;
+    }
+    return true;
 }
 
 auto CloneController::ByMove::LowerBound(const UnitMove* move)

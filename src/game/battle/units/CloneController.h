@@ -108,6 +108,7 @@ private:
         std::unordered_map<const UnitData*, std::uint32_t> byUnit;  ///< Each one's index in the grid, or `Loose`.
         std::vector<std::uint32_t> registered;                      ///< By side, how many have come so far.
         UnitGrid grid;
+        float reach = 0;  ///< The furthest that the collider of any unit placed since the grid was laid reaches.
         std::vector<Ref<UnitMove>> moved;
         std::vector<const UnitMove*> gone;
     };
@@ -122,8 +123,9 @@ private:
     bool PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, std::size_t side) const;
     /// Takes a unit that has left its side out of the grid; false where the grid must be made again.
     bool ForgetWhereabouts(const UnitData& unit) const;
-    /// The search by centres, through the grid. False, and no `enemy`, where only the walk in order can tell.
-    bool NearestInGrid(const UnitData& main, bool checkAngle, float angle,
+    /// The search through the grid, which leaves out those too far to be the answer. False, and no `enemy`, where
+    /// only the walk in order can tell.
+    bool NearestInGrid(const UnitData& main, float detectDistance, bool checkAngle, float angle, bool withPrecision,
                        const std::shared_ptr<UnitData>*& enemy) const;
     /// Every unit of the other sides on the arena, living or dead.
     template <class Visit>

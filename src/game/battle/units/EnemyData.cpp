@@ -12,10 +12,15 @@ bool CloneEnemyData::HasEnemy() const {
 }
 
 void CloneEnemyData::SetEnemy(const Target& newEnemy) {
+    // Units take the nearest enemy again at nearly every choice, and mostly it is the one they hold: its events are
+    // then heard already.
+    if (newEnemy && newEnemy == Enemy() && &newEnemy->Health() == _watchedHealth && _enemyDied.IsListening()) return;
+    _watchedHealth = nullptr;
     _enemyDied = {};
     _enemyMoved = {};
     _enemy = newEnemy;
     if (!newEnemy) return;
+    _watchedHealth = &newEnemy->Health();
     _enemyDied = newEnemy->Health().OnDie.Subscribe([this](const Target&) { TrySetNewEnemy(); });
     if (UnitData* unit = newEnemy->AsUnit()) {
         _enemyMoved =

@@ -33,6 +33,7 @@ public:
     void TrySetNewEnemy();
 
 private:
+    const Health* _watchedHealth = nullptr;  ///< Whose death `_enemyDied` waits for.
     Subscription _enemyDied;
     Subscription _enemyMoved;
 };
