@@ -79,6 +79,8 @@ private:
     Layout* LayoutAbove() const;
     bool Fits(int axis) const;
     void FitToContent();
+    /// Tells a canvas on the object that its rectangle changed.
+    void Reshaped() const;
     /// Where the anchor puts the pivot, in the parent's space.
     Vec2 AnchorPoint() const;
     void MoveAnchorPoint(Vec2 point);
