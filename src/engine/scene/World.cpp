@@ -117,8 +117,17 @@ void World::RunFrameHook(std::vector<Component*>& components, void (Component::*
                          float delta) {
     RunStarts();
     // No hook can change the list: it grows only in `RunStarts` and shrinks only in `DestroyDoomed`.
+    // With thousands of components, each visit would wait on memory for the component's table and flags: those a few
+    // places on are asked for ahead.
+    constexpr std::size_t Ahead = 4;
     auto kept = components.begin();
-    for (Component* component : components) {
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        if (index + Ahead < components.size()) {
+            const Component* later = components[index + Ahead];
+            __builtin_prefetch(later);
+            __builtin_prefetch(&(later->*wanted));
+        }
+        Component* component = components[index];
         if (component->_running) Guarded(component, [&] { (component->*hook)(delta); });
         if (component->*wanted) *kept++ = component;
     }
