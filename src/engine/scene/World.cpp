@@ -136,6 +136,7 @@ void World::RunFrameHook(std::vector<Component*>& components, void (Component::*
 
 void World::DestroyDoomed() {
     std::vector<Object*> objects;
+    std::vector<const Component*> started;  ///< Those that are in the lists of the frame hooks.
     while (!_doomed.empty()) {
         std::vector<Component*> components;
         for (const Ref<Object>& object : std::exchange(_doomed, {})) {
@@ -143,7 +144,10 @@ void World::DestroyDoomed() {
             objects.push_back(object.Get());
             Condemn(*object, components);
         }
-        for (Component* component : components) component->Refresh();
+        for (Component* component : components) {
+            if (component->_started) started.push_back(component);
+            component->Refresh();
+        }
         BeforeDestroyHooks.Raise();
         for (Component* component : components) {
             if (component->_created) Guarded(component, [&] { component->OnDestroy(); });
@@ -151,7 +155,7 @@ void World::DestroyDoomed() {
         }
     }
     std::exchange(_kept, {}).clear();
-    if (!objects.empty()) Free(objects);
+    if (!objects.empty()) Free(objects, started);
 }
 
 void World::Condemn(Object& object, std::vector<Component*>& components) {
@@ -160,10 +164,15 @@ void World::Condemn(Object& object, std::vector<Component*>& components) {
     for (const auto& child : object._children) Condemn(*child, components);
 }
 
-void World::Free(const std::vector<Object*>& objects) {
+void World::Free(const std::vector<Object*>& objects, std::vector<const Component*>& started) {
     Scheduler::Current().Sweep();
-    for (std::vector<Component*>* list : {&_physicsSteppers, &_updaters, &_lateUpdaters}) {
-        std::erase_if(*list, [](const Component* component) { return component->_owner->_dying; });
+    // The lists hold thousands, and the dying are few: they are told apart by address, without a visit to each.
+    if (!started.empty()) {
+        std::ranges::sort(started);
+        const auto dying = [&](const Component* component) { return std::ranges::binary_search(started, component); };
+        for (std::vector<Component*>* list : {&_physicsSteppers, &_updaters, &_lateUpdaters}) {
+            std::erase_if(*list, dying);
+        }
     }
 
     std::vector<Object*> parents;
