@@ -63,7 +63,14 @@ void RectTransform::LayOut(Include include) {
 }
 
 RectTransform* RectTransform::ParentRectangle() const {
-    return Owner().Parent() ? Owner().Parent()->Get<RectTransform>() : nullptr;
+    const Object* parent = Owner().Parent();
+    if (!parent) return nullptr;
+    // Asked for many times in each layout. Components are only ever added, so the same parent with as many as before
+    // has the same rectangle.
+    if (_above.parent.Get() != parent || _above.componentCount != parent->Components().size()) {
+        _above = {parent, parent->Components().size(), parent->Get<RectTransform>()};
+    }
+    return _above.rectangle;
 }
 
 void RectTransform::OnPlace() {

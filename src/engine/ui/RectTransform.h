@@ -74,6 +74,13 @@ private:
         Canvas* canvas = nullptr;
     };
 
+    /// The rectangle of the object's parent, as last found.
+    struct Above {
+        Ref<const Object> parent;
+        std::size_t componentCount = 0;
+        RectTransform* rectangle = nullptr;
+    };
+
     const CompanionList& Companions() const;
     Layout* OwnLayout() const;
     Layout* LayoutAbove() const;
@@ -97,6 +104,7 @@ private:
     bool _placed = false;
     Ref<Object> _placedUnder;
     mutable CompanionList _companions;
+    mutable Above _above;
 };
 
 }  // namespace engine
