@@ -17,6 +17,14 @@ std::string ScenePath(std::string_view name) {
     return std::string("scenes/").append(name);
 }
 
+/// Whether `item` is in `sorted`. A short list is read straight through, which the processor foresees better.
+template <class T>
+bool IsAmong(const std::vector<const T*>& sorted, const T* item) {
+    constexpr std::size_t Short = 8;
+    if (sorted.size() <= Short) return std::ranges::find(sorted, item) != sorted.end();
+    return std::ranges::binary_search(sorted, item);
+}
+
 }  // namespace
 
 World& World::Current() {
@@ -166,22 +174,29 @@ void World::Condemn(Object& object, std::vector<Component*>& components) {
 
 void World::Free(const std::vector<Object*>& objects, std::vector<const Component*>& started) {
     Scheduler::Current().Sweep();
-    // The lists hold thousands, and the dying are few: they are told apart by address, without a visit to each.
+    // The lists and the roots run to thousands, and the dying are few: they are told apart by address, without a
+    // visit to each.
     if (!started.empty()) {
         std::ranges::sort(started);
-        const auto dying = [&](const Component* component) { return std::ranges::binary_search(started, component); };
+        const auto dying = [&](const Component* component) { return IsAmong(started, component); };
         for (std::vector<Component*>* list : {&_physicsSteppers, &_updaters, &_lateUpdaters}) {
             std::erase_if(*list, dying);
         }
     }
 
+    // A dying object cannot be moved, so those whose parents live on are the ones that were doomed.
+    std::vector<const Object*> doomed;
     std::vector<Object*> parents;
     for (Object* object : objects) {
         if (object->_parent->_dying) continue;
         object->ExpireAllRefs();
+        doomed.push_back(object);
         if (std::ranges::find(parents, object->_parent) == parents.end()) parents.push_back(object->_parent);
     }
-    for (Object* parent : parents) std::erase_if(parent->_children, [](const auto& child) { return child->_dying; });
+    std::ranges::sort(doomed);
+    for (Object* parent : parents) {
+        std::erase_if(parent->_children, [&](const auto& child) { return IsAmong(doomed, child.get()); });
+    }
 }
 
 template <class Hook>
