@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -65,9 +67,17 @@ public:
 
     void Raise(Args... args) {
         DropDeparted();
-        const auto entries = _entries;
-        for (const auto& entry : entries) {
-            if (entry->alive) Guarded(nullptr, [&] { entry->listener(args...); });
+        // The listeners are copied first, as they may change the list or destroy the event. Most events have a
+        // listener or two, whose copy stays off the heap.
+        constexpr std::size_t Few = 4;
+        const std::size_t count = _entries.size();
+        if (count <= Few) {
+            std::array<std::shared_ptr<Entry>, Few> few;
+            std::ranges::copy(_entries, few.begin());
+            CallAll(std::span(few.data(), count), args...);
+        } else {
+            const auto entries = _entries;
+            CallAll(entries, args...);
         }
     }
 
@@ -76,6 +86,12 @@ private:
         explicit Entry(Listener call) : listener(std::move(call)) {}
         Listener listener;
     };
+
+    static void CallAll(std::span<const std::shared_ptr<Entry>> entries, Args&... args) {
+        for (const auto& entry : entries) {
+            if (entry->alive) Guarded(nullptr, [&] { entry->listener(args...); });
+        }
+    }
 
     void DropDeparted() {
         std::erase_if(_entries, [](const auto& entry) { return !entry->listening; });

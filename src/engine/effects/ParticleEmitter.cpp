@@ -34,7 +34,17 @@ struct SoftDot {
 }  // namespace
 
 void ParticleEmitter::UpdateAll() {
-    for (ParticleEmitter* emitter : Roster<ParticleEmitter>::All()) {
+    // The emitters lie scattered over the heap, and many are idle: each is asked for a few places ahead, so that the
+    // loop does not wait on memory for every one.
+    constexpr std::size_t Ahead = 4;
+    const std::span<ParticleEmitter* const> all = Roster<ParticleEmitter>::All();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (index + Ahead < all.size()) {
+            const ParticleEmitter* later = all[index + Ahead];
+            __builtin_prefetch(later);
+            __builtin_prefetch(&later->_particles);
+        }
+        ParticleEmitter* emitter = all[index];
         const float delta = emitter->_unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (delta > 0 && emitter->_effect) emitter->Advance(delta);
     }

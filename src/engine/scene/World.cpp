@@ -17,6 +17,14 @@ std::string ScenePath(std::string_view name) {
     return std::string("scenes/").append(name);
 }
 
+/// Whether `item` is in `sorted`. A short list is read straight through, which the processor foresees better.
+template <class T>
+bool IsAmong(const std::vector<const T*>& sorted, const T* item) {
+    constexpr std::size_t Short = 8;
+    if (sorted.size() <= Short) return std::ranges::find(sorted, item) != sorted.end();
+    return std::ranges::binary_search(sorted, item);
+}
+
 }  // namespace
 
 World& World::Current() {
@@ -117,8 +125,17 @@ void World::RunFrameHook(std::vector<Component*>& components, void (Component::*
                          float delta) {
     RunStarts();
     // No hook can change the list: it grows only in `RunStarts` and shrinks only in `DestroyDoomed`.
+    // With thousands of components, each visit would wait on memory for the component's table and flags: those a few
+    // places on are asked for ahead.
+    constexpr std::size_t Ahead = 4;
     auto kept = components.begin();
-    for (Component* component : components) {
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        if (index + Ahead < components.size()) {
+            const Component* later = components[index + Ahead];
+            __builtin_prefetch(later);
+            __builtin_prefetch(&(later->*wanted));
+        }
+        Component* component = components[index];
         if (component->_running) Guarded(component, [&] { (component->*hook)(delta); });
         if (component->*wanted) *kept++ = component;
     }
@@ -127,6 +144,7 @@ void World::RunFrameHook(std::vector<Component*>& components, void (Component::*
 
 void World::DestroyDoomed() {
     std::vector<Object*> objects;
+    std::vector<const Component*> started;  ///< Those that are in the lists of the frame hooks.
     while (!_doomed.empty()) {
         std::vector<Component*> components;
         for (const Ref<Object>& object : std::exchange(_doomed, {})) {
@@ -134,7 +152,10 @@ void World::DestroyDoomed() {
             objects.push_back(object.Get());
             Condemn(*object, components);
         }
-        for (Component* component : components) component->Refresh();
+        for (Component* component : components) {
+            if (component->_started) started.push_back(component);
+            component->Refresh();
+        }
         BeforeDestroyHooks.Raise();
         for (Component* component : components) {
             if (component->_created) Guarded(component, [&] { component->OnDestroy(); });
@@ -142,7 +163,7 @@ void World::DestroyDoomed() {
         }
     }
     std::exchange(_kept, {}).clear();
-    if (!objects.empty()) Free(objects);
+    if (!objects.empty()) Free(objects, started);
 }
 
 void World::Condemn(Object& object, std::vector<Component*>& components) {
@@ -151,19 +172,31 @@ void World::Condemn(Object& object, std::vector<Component*>& components) {
     for (const auto& child : object._children) Condemn(*child, components);
 }
 
-void World::Free(const std::vector<Object*>& objects) {
+void World::Free(const std::vector<Object*>& objects, std::vector<const Component*>& started) {
     Scheduler::Current().Sweep();
-    for (std::vector<Component*>* list : {&_physicsSteppers, &_updaters, &_lateUpdaters}) {
-        std::erase_if(*list, [](const Component* component) { return component->_owner->_dying; });
+    // The lists and the roots run to thousands, and the dying are few: they are told apart by address, without a
+    // visit to each.
+    if (!started.empty()) {
+        std::ranges::sort(started);
+        const auto dying = [&](const Component* component) { return IsAmong(started, component); };
+        for (std::vector<Component*>* list : {&_physicsSteppers, &_updaters, &_lateUpdaters}) {
+            std::erase_if(*list, dying);
+        }
     }
 
+    // A dying object cannot be moved, so those whose parents live on are the ones that were doomed.
+    std::vector<const Object*> doomed;
     std::vector<Object*> parents;
     for (Object* object : objects) {
         if (object->_parent->_dying) continue;
         object->ExpireAllRefs();
+        doomed.push_back(object);
         if (std::ranges::find(parents, object->_parent) == parents.end()) parents.push_back(object->_parent);
     }
-    for (Object* parent : parents) std::erase_if(parent->_children, [](const auto& child) { return child->_dying; });
+    std::ranges::sort(doomed);
+    for (Object* parent : parents) {
+        std::erase_if(parent->_children, [&](const auto& child) { return IsAmong(doomed, child.get()); });
+    }
 }
 
 template <class Hook>

@@ -93,7 +93,8 @@ private:
                       float delta);
     template <class Hook>
     void SendToCreated(Hook hook);
-    void Free(const std::vector<Object*>& objects);
+    /// `started` are those of their components that have started, and so may be in the lists of the frame hooks.
+    void Free(const std::vector<Object*>& objects, std::vector<const Component*>& started);
 
     std::unique_ptr<Object> _top;  ///< The parent of the roots.
     std::vector<SceneRequest> _requests;

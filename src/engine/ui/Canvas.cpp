@@ -11,6 +11,12 @@ namespace {
 
 const Vec2 ReferenceSize{1080, 1920};
 
+/// What the fitting of the screen canvases remembers from frame to frame.
+struct Fitting {
+    Vec2 screen{-1};  ///< The size of the screen at the last fitting of them all.
+    std::vector<Ref<Canvas>> unfitted;
+};
+
 void ExertAll(const RectTransform& rectangle, Influence& influence) {
     for (const Widget* widget : rectangle.Widgets()) {
         if (widget->IsRunning()) widget->Exert(influence);
@@ -94,14 +100,43 @@ void Canvas::Describe(Fields& fields) {
     fields.Add("onTop", _onTop);
 }
 
+void Canvas::FitAllToScreen() {
+    Fitting& fitting = PerLaunch<Fitting>();
+    // Taken out first, as a fitting may move another canvas.
+    const std::vector<Ref<Canvas>> unfitted = std::exchange(fitting.unfitted, {});
+    for (const Ref<Canvas>& canvas : unfitted) {
+        if (canvas) canvas->_unfitted = false;
+    }
+    if (const Vec2 screen = Screen::Size(); screen != fitting.screen) {
+        fitting.screen = screen;
+        for (Canvas* canvas : Roster<Canvas>::All()) canvas->FitToScreen();
+        return;
+    }
+    for (const Ref<Canvas>& canvas : unfitted) {
+        if (canvas && canvas->IsRunning()) canvas->FitToScreen();
+    }
+}
+
 void Canvas::FitToScreen() {
     if (!_coversScreen) return;
+    _fitting = true;
     const Vec2 screen = Screen::Size();
     const float scale = std::min(screen.x / ReferenceSize.x, screen.y / ReferenceSize.y);
     if (Owner().LocalScale().x != scale) Owner().SetLocalScale(Vec3(scale));
     if (_rectangle->Size() != screen / scale) _rectangle->SetSize(screen / scale);
     const Vec3 position(screen * _rectangle->Pivot(), 0);
     if (Position() != position) Owner().SetPosition(position);
+    // Brings the matrix up to date, so that the next move of the object or of one above it is told.
+    Owner().Matrix();
+    _fitting = false;
+    // A rectangle that may stretch with one round it is fitted every frame, as nothing tells it when that one changes.
+    if (_rectangle->ParentRectangle()) Unfit();
+}
+
+void Canvas::Unfit() {
+    if (!_coversScreen || _fitting || _unfitted) return;
+    _unfitted = true;
+    PerLaunch<Fitting>().unfitted.emplace_back(this);
 }
 
 void Canvas::DrawOnScreen(DrawList& list) const {
@@ -127,6 +162,7 @@ void Canvas::OnPlace() {
     const Canvas* outer = Owner().Parent() ? Owner().Parent()->GetInParents<Canvas>() : nullptr;
     if (outer) _space = outer->_space;
     _coversScreen = _rectangle && !outer && _space == CanvasSpace::Screen;
+    if (_coversScreen) WatchMoves();
     FitToScreen();
 }
 
@@ -139,6 +175,10 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     Drawable::OnDisable();
     Roster<Canvas>::Remove(*this);
+}
+
+void Canvas::OnMoved() {
+    Unfit();
 }
 
 Influence Canvas::Inherited() const {

@@ -33,7 +33,12 @@ public:
 
     RectTransform& Rectangle() const { return *_rectangle; }
 
+    /// Fits the screen canvases that need it: all of them when the screen has changed size, else those that were moved
+    /// or resized since they were last fitted.
+    static void FitAllToScreen();
     void FitToScreen();
+    /// Its rectangle changed size or shape, so it has to be fitted again.
+    void Unfit();
     void DrawOnScreen(DrawList& list) const;
 
     std::optional<BoundingSphere> Bounds() const override;
@@ -43,6 +48,7 @@ protected:
     void OnPlace() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
 
 private:
     Influence Inherited() const;
@@ -53,6 +59,8 @@ private:
 
     Ref<RectTransform> _rectangle;
     bool _coversScreen = false;
+    bool _fitting = false;
+    bool _unfitted = false;  ///< It waits in the list of those to fit.
 };
 
 }  // namespace engine

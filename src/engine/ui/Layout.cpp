@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <array>
+#include <cstddef>
 #include <numeric>
 
 #include "engine/scene/Roster.h"
@@ -8,9 +10,15 @@
 namespace engine {
 namespace {
 
-float Span(const std::vector<float>& lengths, float spacing) {
+float Span(std::span<const float> lengths, float spacing) {
     return std::accumulate(lengths.begin(), lengths.end(), spacing * static_cast<float>(lengths.size() - 1));
 }
+
+/// Room on the stack for the table of an ordinary layout; a larger one goes on to the heap.
+struct Scratch {
+    std::array<std::byte, 2048> room;
+    std::pmr::monotonic_buffer_resource memory{room.data(), room.size()};
+};
 
 }  // namespace
 
@@ -26,7 +34,8 @@ void Layout::Describe(Fields& fields) {
 }
 
 Vec2 Layout::PreferredSize(float width) const {
-    return Measure(width).size + _padding.Total();
+    Scratch scratch;
+    return Measure(width, scratch.memory).size + _padding.Total();
 }
 
 bool Layout::CanPlace(const Anchor& anchor) const {
@@ -34,7 +43,8 @@ bool Layout::CanPlace(const Anchor& anchor) const {
 }
 
 void Layout::Arrange() const {
-    const Table table = Measure(Rectangle().Width());
+    Scratch scratch;
+    const Table table = Measure(Rectangle().Width(), scratch.memory);
     const Rect room = _padding.Shrink(Rectangle().LocalRect());
     const Vec2 align = _align.Middle();
     const Vec2 lowerLeft = room.min + (room.Size() - table.size) * align;
@@ -63,8 +73,8 @@ void Layout::OnDisable() {
     Roster<Layout>::Remove(*this);
 }
 
-Layout::Table Layout::Measure(float width) const {
-    Table table;
+Layout::Table Layout::Measure(float width, std::pmr::memory_resource& memory) const {
+    Table table(memory);
     for (const auto& child : Owner().Children()) {
         RectTransform* rectangle = child->Get<RectTransform>();
         if (!rectangle || !rectangle->IsInLayout()) continue;
@@ -88,7 +98,7 @@ Layout::Table Layout::Measure(float width) const {
     return table;
 }
 
-std::size_t Layout::CountColumns(const std::vector<RectTransform*>& cells, float width) const {
+std::size_t Layout::CountColumns(std::span<RectTransform* const> cells, float width) const {
     if (_kind != LayoutKind::Grid) return _kind == LayoutKind::Row ? cells.size() : 1;
     if (_columns > 0) return std::min<std::size_t>(_columns, cells.size());
     const float widest = std::ranges::max(cells, {}, &RectTransform::Width)->Width();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -24,16 +26,19 @@ protected:
     void OnDisable() override;
 
 private:
-    /// The children in reading order, with each column as wide and each row as tall as its largest.
+    /// The children in reading order, with each column as wide and each row as tall as its largest. Its lists take
+    /// their memory from the caller, as a layout is measured several times a frame.
     struct Table {
-        std::vector<RectTransform*> cells;
-        std::vector<float> widths;
-        std::vector<float> heights;
+        explicit Table(std::pmr::memory_resource& memory) : cells(&memory), widths(&memory), heights(&memory) {}
+
+        std::pmr::vector<RectTransform*> cells;
+        std::pmr::vector<float> widths;
+        std::pmr::vector<float> heights;
         Vec2 size;
     };
 
-    Table Measure(float width) const;
-    std::size_t CountColumns(const std::vector<RectTransform*>& cells, float width) const;
+    Table Measure(float width, std::pmr::memory_resource& memory) const;
+    std::size_t CountColumns(std::span<RectTransform* const> cells, float width) const;
 
     LayoutKind _kind = LayoutKind::Row;
     Vec2 _spacing;

@@ -32,11 +32,13 @@ Vec2 RectTransform::Size() const {
 
 void RectTransform::SetSize(Vec2 size) {
     _size = glm::max(size, 0.0f);
+    Reshaped();
     LayOut();
 }
 
 void RectTransform::SetAnchor(const Anchor& anchor) {
     _anchor = anchor;
+    Reshaped();
     LayOut();
 }
 
@@ -61,7 +63,14 @@ void RectTransform::LayOut(Include include) {
 }
 
 RectTransform* RectTransform::ParentRectangle() const {
-    return Owner().Parent() ? Owner().Parent()->Get<RectTransform>() : nullptr;
+    const Object* parent = Owner().Parent();
+    if (!parent) return nullptr;
+    // Asked for many times in each layout. Components are only ever added, so the same parent with as many as before
+    // has the same rectangle.
+    if (_above.parent.Get() != parent || _above.componentCount != parent->Components().size()) {
+        _above = {parent, parent->Components().size(), parent->Get<RectTransform>()};
+    }
+    return _above.rectangle;
 }
 
 void RectTransform::OnPlace() {
@@ -110,7 +119,14 @@ void RectTransform::FitToContent() {
     for (const Widget* widget : Widgets()) {
         if (widget->IsEnabled()) wanted = glm::max(wanted, widget->PreferredSize(width));
     }
-    _size = {Fits(0) ? wanted.x : _size.x, Fits(1) ? wanted.y : _size.y};
+    const Vec2 size(Fits(0) ? wanted.x : _size.x, Fits(1) ? wanted.y : _size.y);
+    if (size == _size) return;
+    _size = size;
+    Reshaped();
+}
+
+void RectTransform::Reshaped() const {
+    if (Canvas* canvas = Companions().canvas) canvas->Unfit();
 }
 
 Vec2 RectTransform::AnchorPoint() const {

@@ -74,11 +74,20 @@ private:
         Canvas* canvas = nullptr;
     };
 
+    /// The rectangle of the object's parent, as last found.
+    struct Above {
+        Ref<const Object> parent;
+        std::size_t componentCount = 0;
+        RectTransform* rectangle = nullptr;
+    };
+
     const CompanionList& Companions() const;
     Layout* OwnLayout() const;
     Layout* LayoutAbove() const;
     bool Fits(int axis) const;
     void FitToContent();
+    /// Tells a canvas on the object that its rectangle changed.
+    void Reshaped() const;
     /// Where the anchor puts the pivot, in the parent's space.
     Vec2 AnchorPoint() const;
     void MoveAnchorPoint(Vec2 point);
@@ -95,6 +104,7 @@ private:
     bool _placed = false;
     Ref<Object> _placedUnder;
     mutable CompanionList _companions;
+    mutable Above _above;
 };
 
 }  // namespace engine

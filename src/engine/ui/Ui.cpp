@@ -15,7 +15,7 @@ void Ui::RouteTouches() {
 }
 
 void Ui::LayOut() {
-    for (Canvas* canvas : Roster<Canvas>::All()) canvas->FitToScreen();
+    Canvas::FitAllToScreen();
 
     // All else is laid out when it changes; only layouts and fitted rectangles have to watch their content.
     const auto refresh = [](RectTransform& rectangle) {

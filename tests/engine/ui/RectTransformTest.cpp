@@ -48,6 +48,36 @@ TEST(RectTransformTest, AnchorsHoldOnEveryShapeOfScreenAndKeepWhatCodeHasMoved) 
     ExpectEdges("Half", {270, 630, 520, 1260});
 }
 
+TEST(RectTransformTest, AScreenCanvasThatCodeMovesOrReshapesIsFittedAgainInTheNextFrame) {
+    auto app = TestApp::WithScene(R"(
+- name: Holder
+  children:
+    - { name: Hud, canvas: screen, children: [{ name: Corner, anchor: top-right, size: 100 }] }
+)");
+    const std::vector<float> corner{490, 910, 540, 960};
+    ExpectEdges("Corner", corner);
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            app.Find("Hud").SetPosition({10, 20, 0});
+        },
+        [&] { app.Find("Hud").SetLocalScale(Vec3(2)); },
+        [&] {
+            app.Find("Holder").SetPosition({-30, 0, 0});
+        },
+        [&] {
+            app.Find<RectTransform>("Hud").SetSize({200, 200});
+        },
+        [&] { app.Find<RectTransform>("Hud").SetAnchor({.min = Vec2(0), .max = Vec2(0)}); },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        app.Step();
+        changes[change]();
+        app.Step();
+        SCOPED_TRACE(change);
+        ExpectEdges("Corner", corner);
+    }
+}
+
 TEST(RectTransformTest, ACopyIsInPlaceAtOnceAndStaysWhereItWasAskedFor) {
     auto app = TestApp::WithScene("- { name: Hud, canvas: screen, children: [{ name: Side, anchor: left }] }",
                                   {{"Tip.yaml", "{ anchor: top, size: [200, 100] }"},
