@@ -37,6 +37,11 @@ void UnitMove::Describe(Fields& fields) {
     fields.Require("_transformRotator", _transformRotator);
 }
 
+void UnitMove::Init(Ref<Collider> collider) {
+    _collider = collider;
+    _isReachKnown = false;
+}
+
 Vec3 UnitMove::GetPosition() const {
     if (!_isPositionKnown) {
         // Told of the next move only once the matrix has been read, which taking the position does.

@@ -14,8 +14,9 @@ class UnitMove : public Component, public IPositionHolder {
 public:
     void Describe(Fields& fields) override;
 
-    /// `collider` is what attackers measure their reach to.
-    virtual void Init(Ref<Collider> collider) { _collider = collider; }
+    /// `collider` is what attackers measure their reach to. It keeps its size from here on: only the object's
+    /// moves tell the searches to look at the unit again.
+    virtual void Init(Ref<Collider> collider);
 
     virtual void Teleport(Vec3 position) { Owner().SetPosition(position); }
 
