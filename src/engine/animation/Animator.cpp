@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/SceneFields.h"

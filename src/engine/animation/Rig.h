@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,14 +10,6 @@
 namespace engine {
 
 class Object;
-
-/// Starts bringing into the cache every line that those bytes touch, the last one included.
-inline void PrefetchBytes(const void* start, std::size_t size) {
-    const auto from = reinterpret_cast<std::uintptr_t>(start);
-    for (std::uintptr_t line = from & ~std::uintptr_t{63}; line < from + size; line += 64) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-}
 
 /// The objects that an animator moves, each with the rest that it had when it was found.
 class Rig {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Prefetch.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/Walker.h"
 #include "engine/scene/Roster.h"
@@ -89,22 +90,12 @@ Walker* NavAgent::Prepare() {
     return _walker.get();
 }
 
-namespace {
-
-template <class T>
-void PrefetchWhole(const T& whole, int forWriting) {
-    const auto* start = reinterpret_cast<const char*>(&whole);
-    for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(start + line, forWriting);
-}
-
-}  // namespace
-
 void NavAgent::Prefetch(std::size_t steps) const {
     if (steps == 4) {
-        PrefetchWhole(*this, 1);
+        PrefetchBytes<true>(this, sizeof(NavAgent));
     } else if (steps == 2) {
-        PrefetchWhole(Owner(), 1);
-        if (_walker) PrefetchWhole(*_walker, 1);
+        PrefetchBytes<true>(&Owner(), sizeof(Object));
+        if (_walker) PrefetchBytes<true>(_walker.get(), sizeof(Walker));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -227,8 +228,7 @@ void Object::MarkMoved() {
     // The children and the components that listen lie apart in memory. Asking for all of them first lets their misses
     // overlap, where one after another each would wait on the last.
     for (const auto& child : _children) {
-        __builtin_prefetch(child.get());
-        __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);
+        PrefetchBytes(child.get(), 128);  // Its first two lines, which hold its flags and links.
     }
     // Components are only ever added at the end, so each keeps its place, and with it its bit.
     const auto isDeaf = [this](std::size_t index) { return index < 8 && (_deafToMoves >> index & 1) != 0; };
