@@ -75,10 +75,10 @@ void ConeVision::UpdateVisibility() {
     }
 }
 
-Vec3 ConeVision::CastRay(int index) const {
+Vec3 ConeVision::CastRay(int index, const Quat& rotation) const {
     const float across = (static_cast<float>(index) + 0.5f) / static_cast<float>(raycastCount) - 0.5f;
     const Vec3 direction = AngleAxis(across * fieldOfView, Axis::Up) * Axis::Forward;
-    const auto hit = Physics::RayCast(Position(), Owner().Rotation() * direction, visionDistance, raycastMask);
+    const auto hit = Physics::RayCast(Position(), rotation * direction, visionDistance, raycastMask);
     return hit ? Owner().ToLocal(hit->point) : direction * visionDistance;
 }
 
@@ -87,8 +87,10 @@ void ConeVision::UpdateMesh() {
     std::vector<Vec3> vertices(2 * raycastCount + 2);
     vertices.front() = half;
     vertices.back() = -half;
+    // Worked out through every object above, and nothing moves while the rays are cast.
+    const Quat rotation = Owner().Rotation();
     for (int ray = 0; ray < raycastCount; ++ray) {
-        const Vec3 end = CastRay(ray);
+        const Vec3 end = CastRay(ray, rotation);
         vertices[ray + 1] = end + half;
         vertices[2 * raycastCount - ray] = end - half;
     }

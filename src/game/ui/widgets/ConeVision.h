@@ -33,8 +33,8 @@ private:
     void Update(float delta) override;
     std::vector<Ref<IVisionCheck>> FindVisible();
     void UpdateVisibility();
-    /// Where a ray ends, in the object's own space.
-    Vec3 CastRay(int index) const;
+    /// Where a ray ends, in the object's own space. `rotation` is the object's, the same for every ray of a frame.
+    Vec3 CastRay(int index, const Quat& rotation) const;
     void UpdateMesh();
 
     float visionDistance = 0;
