@@ -173,6 +173,9 @@ TEST(Widgets, AVisionConeIsCutShortBySolidsAndTracksWhatItSees) {
     app.Step(2);
     EXPECT_NEAR(mesh.Vertices()[2].z, 10, 1e-3);
     EXPECT_EQ(post.seen, "enter leave ");
+    // The second frame of each found the rays where they were, and kept the mesh: its normals are still those of its
+    // vertices.
+    EXPECT_EQ(Mesh(mesh.Vertices(), mesh.SubMeshes()).Normals(), mesh.Normals());
 }
 
 }  // namespace

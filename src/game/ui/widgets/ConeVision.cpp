@@ -1,6 +1,7 @@
 #include "game/ui/widgets/ConeVision.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,11 @@ namespace {
 
 bool Holds(const std::vector<Ref<IVisionCheck>>& checks, const Ref<IVisionCheck>& check) {
     return std::find(checks.begin(), checks.end(), check) != checks.end();
+}
+
+/// Compared byte for byte, so that a zero that changed its sign, or a NaN, counts as a change.
+bool SameBytes(const std::vector<Vec3>& before, const std::vector<Vec3>& after) {
+    return before.size() == after.size() && std::memcmp(before.data(), after.data(), after.size() * sizeof(Vec3)) == 0;
 }
 
 /// The top and bottom fans, then the walls. The vertices go round: the top apex, the upper ends of the rays from left
@@ -96,6 +102,7 @@ void ConeVision::UpdateMesh() {
     }
 
     Mesh& mesh = meshFilter->GetMesh();
+    if (SameBytes(mesh.Vertices(), vertices)) return;  // Its normals were worked out from these very vertices.
     if (mesh.Vertices().size() == vertices.size()) {
         mesh.SetVertices(std::move(vertices));
         mesh.RecalculateNormals();
