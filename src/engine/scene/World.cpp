@@ -20,6 +20,10 @@ std::string ScenePath(std::string_view name) {
 /// Whether `item` is in `sorted`. A short list is read straight through, which the processor foresees better.
 template <class T>
 bool IsAmong(const std::vector<const T*>& sorted, const T* item) {
+    // What was made together mostly lies together, so that most of what lives on lies outside the span of the dying.
+    if (sorted.empty() || std::ranges::less{}(item, sorted.front()) || std::ranges::less{}(sorted.back(), item)) {
+        return false;
+    }
     constexpr std::size_t Short = 8;
     if (sorted.size() <= Short) return std::ranges::find(sorted, item) != sorted.end();
     return std::ranges::binary_search(sorted, item);

@@ -95,6 +95,29 @@ TEST(Lifecycle, DestroyingWaitsForTheEndOfTheFrameAndEmptiesRefs) {
     EXPECT_FALSE(later);
 }
 
+TEST(Lifecycle, TheDeadLeaveTheFrameHooksAndTheLivingStay) {
+    // The dying are told apart by their addresses: some of these are made between them, some before and some after.
+    for (const int stride : {1, 2, 3, 7, 40}) {
+        TestApp app;
+        std::vector<Ticker*> tickers;
+        for (int index = 0; index < 40; ++index) {
+            tickers.push_back(&Object::Create(fmt::format("T{}", index)).Add<Ticker>());
+        }
+        app.Step();
+        std::vector<Ref<Ticker>> living;
+        for (std::size_t index = 0; index < tickers.size(); ++index) {
+            if (index % stride == 1 % stride) {
+                tickers[index]->Owner().Destroy();
+            } else {
+                living.emplace_back(*tickers[index]);
+            }
+        }
+        app.Step(2);
+        for (const Ref<Ticker>& ticker : living) EXPECT_EQ(ticker->updates, 3) << ticker->Name() << " of " << stride;
+        EXPECT_EQ(World::Current().Roots().size(), living.size());
+    }
+}
+
 TEST(Lifecycle, ASwitchReplacesAllButSurvivorsAndNotifiesAfterTheLastLoad) {
     auto app = TestApp::WithScene(
         "[{ name: Old, Probe: {} }, { name: Kept, Probe: {} }]",
