@@ -54,6 +54,8 @@ public:
     /// The object's widgets in the order written, enabled or not.
     std::span<Widget* const> Widgets() const { return Companions().widgets; }
     bool HasCanvas() const { return Companions().canvas != nullptr; }
+    /// Whether the object has a layout, switched on or not.
+    bool HasLayout() const { return Companions().layout != nullptr; }
 
     /// Whether it has a say in where its parent's layout puts things, and is put somewhere by it.
     bool IsInLayout() const { return LayoutAbove() != nullptr; }

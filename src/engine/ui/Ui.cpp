@@ -22,7 +22,7 @@ void Ui::LayOut() {
         if (!rectangle.IsInLayout()) Guarded(&rectangle, [&] { rectangle.LayOut(Include::Active); });
     };
     for (RectTransform* fitted : Roster<RectTransform>::All()) {
-        if (!fitted->Get<Layout>()) refresh(*fitted);
+        if (!fitted->HasLayout()) refresh(*fitted);
     }
     for (Layout* layout : Roster<Layout>::All()) refresh(layout->Rectangle());
 }
