@@ -38,6 +38,9 @@ void ParticleEmitter::UpdateAll() {
     // loop does not wait on memory for every one.
     constexpr std::size_t Ahead = 4;
     const std::span<ParticleEmitter* const> all = Roster<ParticleEmitter>::All();
+    // The clock stands while they run.
+    const float scaled = Time::Delta();
+    const float unscaled = Time::UnscaledDelta();
     for (std::size_t index = 0; index < all.size(); ++index) {
         if (index + Ahead < all.size()) {
             const ParticleEmitter* later = all[index + Ahead];
@@ -45,7 +48,7 @@ void ParticleEmitter::UpdateAll() {
             __builtin_prefetch(&later->_particles);
         }
         ParticleEmitter* emitter = all[index];
-        const float delta = emitter->_unscaled ? Time::UnscaledDelta() : Time::Delta();
+        const float delta = emitter->_unscaled ? unscaled : scaled;
         if (delta > 0 && emitter->_effect) emitter->Advance(delta);
     }
 }
