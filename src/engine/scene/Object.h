@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Guard.h"
@@ -17,6 +19,12 @@ namespace engine {
 
 class Collider;
 class Component;
+
+/// A kind of component that no other kind can derive from.
+template <class T>
+concept IsSealedKind = std::is_final_v<T> && requires(Component* component) {
+    static_cast<T*>(component);
+};
 
 /// Whether a search also looks at objects that are switched off.
 enum class Include { Active, Inactive };
@@ -125,7 +133,13 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if constexpr (IsSealedKind<T>) {
+                // Nothing derives from a final kind, so a component is one just when that is its very type: a
+                // comparison of two types, where a cast would search the component's ancestry.
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
         return nullptr;
     }

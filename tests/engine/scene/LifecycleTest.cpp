@@ -217,5 +217,40 @@ TEST(Transform, EveryComponentThatListensHearsOfEachMoveOnceTheMatrixHasBeenRead
     EXPECT_EQ(child.Position(), Vec3(9, 0, 0));
 }
 
+struct Plain : Component {};
+struct Sealed final : Plain {};
+struct Lone final : Component {};
+
+/// The first component that the cast takes: what `Get` finds, by whatever road.
+template <class T>
+T* FirstByCast(const Object& object) {
+    for (Component* component : object.GetAll<Component>()) {
+        if (T* found = dynamic_cast<T*>(component)) return found;
+    }
+    return nullptr;
+}
+
+TEST(Components, AreFoundFirstOfTheirKindWhetherOthersCanDeriveFromTheKindOrNot) {
+    static_assert(IsSealedKind<Sealed> && IsSealedKind<Lone> && !IsSealedKind<Plain>);
+    TestApp app;
+    Object& mixed = Object::Create("Mixed");
+    mixed.Add<Ticker>();
+    mixed.Add<Plain>();
+    mixed.Add<Sealed>();
+    mixed.Add<Sealed>();
+    Object& sealedOnly = Object::Create("SealedOnly");
+    sealedOnly.Add<Sealed>();
+    const Object& bare = Object::Create("Bare");
+
+    for (const Object* object : std::initializer_list<const Object*>{&mixed, &sealedOnly, &bare}) {
+        EXPECT_EQ(object->Get<Sealed>(), FirstByCast<Sealed>(*object)) << object->Name();
+        EXPECT_EQ(object->Get<Plain>(), FirstByCast<Plain>(*object)) << object->Name();
+        EXPECT_EQ(object->Get<Lone>(), nullptr) << object->Name();
+        EXPECT_EQ(object->Get<const Sealed>(), FirstByCast<const Sealed>(*object)) << object->Name();
+    }
+    EXPECT_EQ(mixed.Get<Sealed>(), mixed.GetAll<Sealed>().front());
+    EXPECT_NE(sealedOnly.Get<Plain>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
