@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -315,20 +316,43 @@ TEST_F(UnitTest, ASlotTakesTheNextEnemyWhenItsOwnDiesOrLeavesAndLetsGoWithItsUni
     Units enemies;
     for (const float x : {2.0f, 4.0f, 6.0f, 8.0f}) enemies.push_back(Spawn({Enemy1, {x, 0, 0}}));
     AbstractEnemyData& slot = seeker->EnemyData();
+    // A look at the enemy that takes no share of it must see what taking it sees.
+    const auto expectHeld = [&](const Target& enemy) {
+        EXPECT_EQ(slot.Enemy(), enemy);
+        EXPECT_EQ(slot.PeekEnemy(), enemy.get());
+    };
+    expectHeld(nullptr);
     slot.SetEnemy(enemies[0]);
     slot.SetEnemy(enemies[0]);  // taken again, as at every choice, it is watched still
 
     Kill(*enemies[0]);
-    EXPECT_EQ(slot.Enemy(), enemies[1]);
+    expectHeld(enemies[1]);
     slot.SetEnemy(enemies[1]);
     enemies[1]->SetTeleportDestinationType(Area::Base);
-    EXPECT_EQ(slot.Enemy(), enemies[2]);
+    expectHeld(enemies[2]);
+
+    // Once nothing else keeps the enemy's record, the slot holds none.
+    struct Record : ITargetData {
+        IPositionHolder& PositionHolder() const override { throw std::logic_error("nowhere"); }
+        game::Health& Health() const override { return *health; }
+        float Damage() const override { return 0; }
+        std::shared_ptr<game::Health> health;
+    };
+    const auto health = std::make_shared<Health>();
+    auto record = std::make_shared<Record>();
+    record->health = health;
+    slot.SetEnemy(record);
+    expectHeld(record);
+    record.reset();
+    expectHeld(nullptr);
+    slot.SetEnemy(enemies[2]);
+    expectHeld(enemies[2]);
 
     seeker->PositionHolder().GetTransform().Destroy();
     Step();
-    EXPECT_EQ(slot.Enemy(), nullptr);
+    expectHeld(nullptr);
     Kill(*enemies[2]);
-    EXPECT_EQ(slot.Enemy(), nullptr);
+    expectHeld(nullptr);
 }
 
 TEST_F(UnitTest, OnlyTwoWhoAreBusyLeaveTheirEnemyForThePlayer) {

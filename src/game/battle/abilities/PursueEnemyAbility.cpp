@@ -52,7 +52,7 @@ void PursueEnemyAbility::UpdatePosition() {
     if (*_isNear) {
         Halt();
     } else {
-        RunTo(EnemyData().Enemy()->PositionHolder().GetAttackPosition(Agent().GetPosition()));
+        RunTo(EnemyData().PeekEnemy()->PositionHolder().GetAttackPosition(Agent().GetPosition()));
     }
 }
 

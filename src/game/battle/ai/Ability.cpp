@@ -48,7 +48,7 @@ void Ability::TurnTo(Vec3 point) const {
 }
 
 void Ability::TurnToEnemy() const {
-    if (EnemyData().HasEnemy()) TurnTo(EnemyData().Enemy()->PositionHolder().GetPosition());
+    if (EnemyData().HasEnemy()) TurnTo(EnemyData().PeekEnemy()->PositionHolder().GetPosition());
 }
 
 bool Ability::TryTakeNearestEnemy() const {

@@ -25,7 +25,7 @@ bool AbilityUnitData::IsNearEnemy() {
 bool AbilityUnitData::IsEnemyInReach() {
     const Weapon* weapon = WeaponsHolder()->CurrentWeapon();
     if (!weapon || !_cloneEnemyData.HasEnemy()) return false;
-    const Vec3 aim = _cloneEnemyData.Enemy()->PositionHolder().GetAttackPosition(PositionHolder().GetPosition());
+    const Vec3 aim = _cloneEnemyData.PeekEnemy()->PositionHolder().GetAttackPosition(PositionHolder().GetPosition());
     return AIUnitUtils::IsNear(PositionHolder(), aim, weapon->AttackRadiusWithTolerance());
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 bool CloneEnemyData::HasEnemy() const {
-    const Target enemy = Enemy();
+    ITargetData* enemy = PeekEnemy();
     if (!enemy || enemy->Health().IsDie()) return false;
     const UnitData* unit = enemy->AsUnit();
     return !unit || unit->IsOnArena();
@@ -14,11 +14,14 @@ bool CloneEnemyData::HasEnemy() const {
 void CloneEnemyData::SetEnemy(const Target& newEnemy) {
     // Units take the nearest enemy again at nearly every choice, and mostly it is the one they hold: its events are
     // then heard already.
-    if (newEnemy && newEnemy == Enemy() && &newEnemy->Health() == _watchedHealth && _enemyDied.IsListening()) return;
+    if (newEnemy && newEnemy.get() == PeekEnemy() && &newEnemy->Health() == _watchedHealth &&
+        _enemyDied.IsListening()) {
+        return;
+    }
     _watchedHealth = nullptr;
     _enemyDied = {};
     _enemyMoved = {};
-    _enemy = newEnemy;
+    Hold(newEnemy);
     if (!newEnemy) return;
     _watchedHealth = &newEnemy->Health();
     _enemyDied = newEnemy->Health().OnDie.Subscribe([this](const Target&) { TrySetNewEnemy(); });

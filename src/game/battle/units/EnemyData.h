@@ -16,12 +16,25 @@ public:
     void SetGetNearestEnemyFunc(std::function<Target()> func) { GetNearestEnemyFunc = std::move(func); }
 
     Target Enemy() const { return _enemy.lock(); }
+    /// The same enemy as `Enemy()`, or null where that is empty, for a look that is over before anything could end
+    /// it. `Enemy()` takes a share of it and gives it back: two locked writes to the count of its owners, each of
+    /// which holds the processor up until whatever it read before has come. Asking whether that count is nought
+    /// only reads it.
+    ITargetData* PeekEnemy() const { return _enemy.expired() ? nullptr : _enemyTarget; }
     virtual bool HasEnemy() const = 0;
     virtual void SetEnemy(const Target& enemy) = 0;
 
 protected:
+    void Hold(const Target& enemy) {
+        _enemy = enemy;
+        _enemyTarget = enemy.get();
+    }
+
     std::function<Target()> GetNearestEnemyFunc;
+
+private:
     std::weak_ptr<ITargetData> _enemy;
+    ITargetData* _enemyTarget = nullptr;  ///< What `_enemy` points at, to be read only while it has not expired.
 };
 
 /// The slot of a unit that thinks for itself. When its enemy dies or changes area, it takes the nearest one instead.

@@ -10,6 +10,7 @@ namespace {
 constexpr float CellSize = 2;
 /// However far the points are spread, the cells are no more than this many a side.
 constexpr int MostCells = 64;
+static_assert(MostCells <= 64, "a row's filled cells are told by the bits of one word");
 /// Metres of cells laid beyond the points on every side, so that those who walk out of the spread, or come in at its
 /// edge, still find a cell.
 constexpr float Room = 8;
@@ -37,6 +38,7 @@ void UnitGrid::Lay(std::span<const Vec3> points) {
     _columns = std::min(MostCells, static_cast<int>(extent.x / _size) + 1);
     _rows = std::min(MostCells, static_cast<int>(extent.y / _size) + 1);
     _cells.resize(static_cast<std::size_t>(_columns * _rows));
+    _filled.assign(static_cast<std::size_t>(_rows), 0);
 }
 
 void UnitGrid::Add(std::uint32_t index, Vec3 point) {
@@ -49,6 +51,7 @@ void UnitGrid::Add(std::uint32_t index, Vec3 point) {
     _cellOfPoint[index] = cell;
     _placeInCell[index] = static_cast<std::uint32_t>(members.size());
     members.push_back(index);
+    _filled[static_cast<std::size_t>(cell / _columns)] |= std::uint64_t{1} << (cell % _columns);
 }
 
 void UnitGrid::Remove(std::uint32_t index) {
@@ -58,6 +61,10 @@ void UnitGrid::Remove(std::uint32_t index) {
     members[place] = members.back();
     _placeInCell[members[place]] = place;
     members.pop_back();
+    if (members.empty()) {
+        const int cell = _cellOfPoint[index];
+        _filled[static_cast<std::size_t>(cell / _columns)] &= ~(std::uint64_t{1} << (cell % _columns));
+    }
     _cellOfPoint[index] = Nowhere;
 }
 

@@ -51,6 +51,7 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<std::vector<std::uint32_t>> _cells;  ///< Row after row, the indices of the points in each.
+    std::vector<std::uint64_t> _filled;              ///< By row, a bit for each column whose cell holds a point.
     std::vector<int> _cellOfPoint;                   ///< By index; `Nowhere` for an index that is not in the grid.
     std::vector<std::uint32_t> _placeInCell;         ///< By index, where in its cell's list it stands.
 };
@@ -67,9 +68,10 @@ void UnitGrid::Nearby(Vec3 from, const float& best, Offer offer) const {
     const int rings = std::max({column, _columns - 1 - column, row, _rows - 1 - row});
     const auto visit = [&](int x, int z) {
         if (x < 0 || x >= _columns || z < 0 || z >= _rows) return;
-        const std::vector<std::uint32_t>& cell = _cells[static_cast<std::size_t>(z * _columns + x)];
-        if (cell.empty() || Reach(from, x, z) > Widened(best)) return;
-        for (const std::uint32_t point : cell) offer(point);
+        // Half the cells looked at are empty, and a cell's list is mostly not in the cache: whether it holds anything,
+        // and how far off it lies, are known without reading it.
+        if (!((_filled[static_cast<std::size_t>(z)] >> x) & 1) || Reach(from, x, z) > Widened(best)) return;
+        for (const std::uint32_t point : _cells[static_cast<std::size_t>(z * _columns + x)]) offer(point);
     };
     for (int ring = 0; ring <= rings; ++ring) {
         // Every cell of this ring and beyond lies a whole ring less one from `from`, wherever in its cell it is.
