@@ -283,10 +283,12 @@ void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, s
                 *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
             }
         } else {
-            // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it.
+            // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it. Which
+            // slot is the lower is a toss-up too: the higher is the other of the two, with no branch to choose it.
             for (std::size_t lane = 0; lane < RunLength; ++lane) {
                 const Slot slot = run.slots[lane];
-                *next = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+                const Slot low = std::min(outline.slot, slot);
+                *next = {low, outline.slot + slot - low};
                 next += (close >> lane & 1u) & unsigned{run.owners[lane] != outline.owner};
             }
         }
