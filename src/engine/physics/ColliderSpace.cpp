@@ -330,8 +330,13 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
                 continue;
             }
             if (outline.maxX < min.x || IsRemoved(slot)) continue;
-            const Vec3 beyond = glm::abs(glm::clamp(outline.centre, min, max) - outline.centre) - outline.half;
-            if (std::max(beyond.y, beyond.z) <= outline.radius) found.push_back({member.collider, member.volume});
+            // On which side of the box each lies is a toss-up: `std::abs` clears the sign with a mask where glm's
+            // chooses by a branch. The two differ only in the sign of a zero or of what is not a number, which no
+            // comparison sees.
+            const Vec3 across = glm::clamp(outline.centre, min, max) - outline.centre;
+            const float beyondY = std::abs(across.y) - outline.half.y;
+            const float beyondZ = std::abs(across.z) - outline.half.z;
+            if (std::max(beyondY, beyondZ) <= outline.radius) found.push_back({member.collider, member.volume});
         }
     }
     return found;
