@@ -283,10 +283,12 @@ void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, s
                 *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
             }
         } else {
-            // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it.
+            // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it. Which
+            // slot is the lower is a toss-up too: the higher is the other of the two, with no branch to choose it.
             for (std::size_t lane = 0; lane < RunLength; ++lane) {
                 const Slot slot = run.slots[lane];
-                *next = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+                const Slot low = std::min(outline.slot, slot);
+                *next = {low, outline.slot + slot - low};
                 next += (close >> lane & 1u) & unsigned{run.owners[lane] != outline.owner};
             }
         }
@@ -328,8 +330,13 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
                 continue;
             }
             if (outline.maxX < min.x || IsRemoved(slot)) continue;
-            const Vec3 beyond = glm::abs(glm::clamp(outline.centre, min, max) - outline.centre) - outline.half;
-            if (std::max(beyond.y, beyond.z) <= outline.radius) found.push_back({member.collider, member.volume});
+            // On which side of the box each lies is a toss-up: `std::abs` clears the sign with a mask where glm's
+            // chooses by a branch. The two differ only in the sign of a zero or of what is not a number, which no
+            // comparison sees.
+            const Vec3 across = glm::clamp(outline.centre, min, max) - outline.centre;
+            const float beyondY = std::abs(across.y) - outline.half.y;
+            const float beyondZ = std::abs(across.z) - outline.half.z;
+            if (std::max(beyondY, beyondZ) <= outline.radius) found.push_back({member.collider, member.volume});
         }
     }
     return found;

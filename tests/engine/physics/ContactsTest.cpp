@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSpace.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneFields.h"
@@ -328,6 +329,35 @@ TEST(Physics, QueriesFindEveryOneOfARowAtRest) {
         const auto hit = Physics::RayCast({x, 5, 0}, -Axis::Up, 10);
         ASSERT_TRUE(hit) << x;
         EXPECT_EQ(hit->collider->Name(), name) << x;
+    }
+}
+
+// A search finds what reaches into its box, even only to its edge, and nothing that stays short of it on any axis.
+TEST(Physics, SearchesReachTheEdgesOfTheirBoxes) {
+    auto app = TestApp::WithScene(R"(
+- { name: Ball, SphereCollider: { radius: 1 } }
+- { name: Crate, position: [5, 0, 0], BoxCollider: { size: 2 } }
+- { name: Lost, SphereCollider: {} }
+)");
+    app.Find("Lost").SetPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));
+    app.Step();
+    struct Case {
+        Vec3 min;
+        Vec3 max;
+        std::string found;
+    };
+    for (const auto& [min, max, expected] : std::vector<Case>{{{1, -5, -5}, {3, 5, 5}, "Ball "},
+                                                              {{1.01f, -5, -5}, {3.99f, 5, 5}, ""},
+                                                              {{-5, -5, -5}, {4, 5, 5}, "Ball Crate "},
+                                                              {{-5, -5, 1}, {9, 5, 2}, "Ball Crate "},
+                                                              {{-5, -5, 1.01f}, {9, 5, 2}, ""},
+                                                              {{-5, 1, -5}, {9, 2, 5}, "Ball Crate "},
+                                                              {{-5, -2, -5}, {9, -1.01f, 5}, ""}}) {
+        std::string found;
+        for (const auto& hit : ColliderSpace::Current().Search(min, max, LayerMask{})) {
+            found += hit.collider->Name() + " ";
+        }
+        EXPECT_EQ(found, expected) << "from " << min.x << " " << min.y << " " << min.z;
     }
 }
 
