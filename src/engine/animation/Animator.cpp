@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -45,7 +46,6 @@ void Animator::Prefetch(std::size_t steps) const {
         PrefetchBytes(this, sizeof(Animator));
     } else if (steps == 2) {
         PrefetchBytes(_playheads.data(), _playheads.size() * sizeof(Playhead));
-        PrefetchBytes(_poses.data(), _poses.size() * sizeof(Pose));
         _rig.PrefetchList();
     } else if (steps == 1) {
         // A layer that is fading reads the pose that it fades from, which lies apart.
@@ -169,7 +169,7 @@ void Animator::Enter(Playhead& playhead, const State& state) {
     playhead.time = 0;
     playhead.nextEvent = 0;
     playhead.fadeLeft = _hasAdvanced ? state.fade : 0;
-    playhead.fadeFrom = _poses;
+    _rig.CopyShown(playhead.fadeFrom);
 }
 
 void Animator::AdvanceLayer(std::size_t layer, float delta) {
@@ -215,19 +215,28 @@ bool Animator::IsStillOn(std::size_t layer, unsigned visit) const {
 }
 
 void Animator::ShowPose() {
-    _poses.assign(_controller ? _controller->Parts().size() : 0, {});
+    // The poses are made afresh every frame, so they are made on the stack, which stays in the nearest cache, where a
+    // list of each animator's own was one more block of memory to wait for. What was shown last is the rig's.
+    constexpr std::size_t OnTheStack = 32;
+    alignas(Pose) std::byte stack[OnTheStack * sizeof(Pose)];
+    std::vector<Pose> heap;
+    const std::size_t count = _controller ? _controller->Parts().size() : 0;
+    Pose* const start = count <= OnTheStack ? reinterpret_cast<Pose*>(stack) : (heap.resize(count), heap.data());
+    const std::span<Pose> poses(start, count);
+    std::uninitialized_fill(poses.begin(), poses.end(), Pose());
+
     for (const Playhead& playhead : _playheads) {
         const State& state = *playhead.state;
-        for (const auto& [track, part] : state.tracks) _poses[part] = track->Sample(playhead.time);
+        for (const auto& [track, part] : state.tracks) poses[part] = track->Sample(playhead.time);
         if (playhead.fadeLeft > 0) {
             const float progress = 1 - playhead.fadeLeft / state.fade;
             for (const std::size_t part : playhead.layer->parts) {
-                _poses[part] = Mix(playhead.fadeFrom[part], _poses[part], progress);
+                poses[part] = Mix(playhead.fadeFrom[part], poses[part], progress);
             }
         }
         if (state.alone) break;
     }
-    _rig.Show(_poses);
+    _rig.Show(poses);
 }
 
 }  // namespace engine

@@ -64,8 +64,8 @@ private:
         unsigned visit = 0;  ///< Tells this stay in the state from every other.
         float time = 0;      ///< Into the clip.
         std::size_t nextEvent = 0;
-        float fadeLeft = 0;  ///< Seconds.
-        std::vector<Pose> fadeFrom;
+        float fadeLeft = 0;          ///< Seconds.
+        std::vector<Pose> fadeFrom;  ///< By the controller's parts.
     };
 
     void ResetPlayheads();
@@ -92,8 +92,7 @@ private:
     std::vector<Playhead> _playheads;  ///< By layer.
     unsigned _visitCount = 0;
     bool _hasAdvanced = false;  ///< Before that nobody has seen a pose, so there is none to fade from.
-    std::vector<Pose> _poses;   ///< By the controller's parts.
-    Rig _rig;
+    Rig _rig;                   ///< Its parts are the controller's, in order.
 };
 
 }  // namespace engine

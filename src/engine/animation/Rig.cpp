@@ -57,6 +57,11 @@ void Rig::Show(std::span<const Pose> poses) {
     Apply(switches);
 }
 
+void Rig::CopyShown(std::vector<Pose>& poses) const {
+    poses.resize(_parts.size());
+    for (std::size_t index = 0; index < _parts.size(); ++index) poses[index] = _parts[index].shown;
+}
+
 void Rig::Move(Part& part, const Pose& pose, Switches& switches) {
     Pose& shown = part.shown;
     // A part that keeps its pose is not looked at, which spares reading memory that is seldom at hand.
@@ -66,7 +71,11 @@ void Rig::Move(Part& part, const Pose& pose, Switches& switches) {
         return;
     }
     Object* object = part.object.Get();
-    if (!object) return;
+    // One that is not there keeps the pose too, as what a fade starts from.
+    if (!object) {
+        shown = pose;
+        return;
+    }
     if (pose.offset != shown.offset) {
         // A layout may have moved the part since, and its rest goes along.
         part.position += object->LocalPosition() - (part.position + shown.offset);

@@ -21,6 +21,9 @@ public:
     /// Takes one pose for each name. Only what changes is written, so others may move what no clip does.
     void Show(std::span<const Pose> poses);
 
+    /// The poses last shown, one for each name, to the bit; those of parts that are not there too.
+    void CopyShown(std::vector<Pose>& poses) const;
+
     /// Starts bringing the list of parts into the cache, and then, once that has come, the parts themselves, so that
     /// a `Show` after some other work finds them at hand.
     void PrefetchList() const;
