@@ -1,6 +1,7 @@
 #include "game/battle/ai/UnitMove.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Launch.h"
@@ -39,7 +40,9 @@ void UnitMove::Describe(Fields& fields) {
 
 void UnitMove::Init(Ref<Collider> collider) {
     _collider = collider;
+    _isColliderOnObject = collider && &collider->Owner() == &Owner();
     _isReachKnown = false;
+    _isAttackPositionKnown = false;
 }
 
 Vec3 UnitMove::GetPosition() const {
@@ -53,7 +56,19 @@ Vec3 UnitMove::GetPosition() const {
 }
 
 Vec3 UnitMove::GetAttackPosition(Vec3 from) const {
-    return _collider->ClosestPoint(from);
+    // An attacker asks whether this is within its reach and then runs to it, from where it stands, and others ask as
+    // they look for their nearest enemy. The answer depends only on the point asked from and on where the collider
+    // is, which is where the object puts it while the collider is on the object: so it holds until the object moves.
+    // Only while the position is known is the next move sure to be told, as it is then watched and its matrix read.
+    // The point is compared bit for bit, as the answer may keep the sign of a zero.
+    if (_isAttackPositionKnown && std::memcmp(&from, &_attackFrom, sizeof(Vec3)) == 0) return _attackPosition;
+    const Vec3 position = _collider->ClosestPoint(from);
+    if (_isPositionKnown && _isColliderOnObject) {
+        _attackFrom = from;
+        _attackPosition = position;
+        _isAttackPositionKnown = true;
+    }
+    return position;
 }
 
 float UnitMove::Reach() const {
@@ -93,6 +108,7 @@ bool UnitMove::TakeMoved(std::vector<Ref<UnitMove>>& moved, std::vector<const Un
 
 void UnitMove::OnMoved() {
     _isPositionKnown = false;
+    _isAttackPositionKnown = false;
     Moves& moves = PerLaunch<Moves>();
     if (moves.HasRoom()) moves.moved.emplace_back(this);
 }

@@ -26,6 +26,7 @@ public:
     Vec3 GetPosition() const final;
     Vec3 GetForward() const final { return Owner().Forward(); }
     Object& GetTransform() const final { return Owner(); }
+    /// Asked several times a frame from the same point: the last answer is kept until the object moves.
     Vec3 GetAttackPosition(Vec3 from) const final;
     /// No point of the collider lies further than this from the position; infinite where that is not known. It is
     /// measured again only once the object is turned into another shape, as moving and turning it keep it.
@@ -44,9 +45,14 @@ protected:
 
 private:
     Ref<game::TransformRotator> _transformRotator;
+    // What those who measure to the unit read, side by side, as few lines of the cache as they fit in.
     Ref<Collider> _collider;
     mutable Vec3 _position;
     mutable bool _isPositionKnown = false;
+    bool _isColliderOnObject = false;  ///< Whether the collider is on the object itself, and so moves only with it.
+    mutable bool _isAttackPositionKnown = false;
+    mutable Vec3 _attackFrom;      ///< Where the last attack position was asked from.
+    mutable Vec3 _attackPosition;  ///< What it was.
     mutable float _reach = 0;
     mutable glm::mat3 _reachShape{0};  ///< The object's shape when `_reach` was measured: its axes' lengths and angles.
     mutable bool _isReachKnown = false;
