@@ -22,7 +22,12 @@ std::vector<Object*> DescendantsByDepth(const Object& root) {
 
 void Rig::Bind(Object& root, std::span<const std::string> names) {
     Switches switches;
-    for (Part& part : _parts) Move(part, {}, switches);
+    // Put back at rest through copies: the hooks of what is switched may begin a fade, which starts from the poses
+    // that the parts show until the new ones are found.
+    for (const Part& part : _parts) {
+        Part rest = part;
+        Move(rest, {}, switches);
+    }
     Apply(switches);
 
     const std::vector<Object*> candidates = DescendantsByDepth(root);

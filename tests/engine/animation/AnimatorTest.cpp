@@ -213,3 +213,26 @@ TEST(AnimationContent, FaultsAreReported) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct PlaysOnDisable : Component {
+    void OnDisable() override {
+        if (animator) animator->Play("Attack");
+    }
+    Animator* animator = nullptr;
+};
+
+TEST_F(Animation, AFadeBegunWhileRebindingStartsFromThePoseShown) {
+    animator.SetTrigger("Attack");
+    app.Step(20);
+    ASSERT_TRUE(app.Find("Flash").IsActive());
+    ASSERT_EQ(Height("Arm"), 15);
+    app.Find("Flash").Add<PlaysOnDisable>().animator = &animator;
+    animator.Rebind();
+    EXPECT_EQ(Height("Arm"), 15);
+}
+
+}  // namespace
+}  // namespace engine
