@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     /// A trigger stays set until a state takes it or it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    /// Resets each set trigger for which `pick` holds: a trigger that is not set needs no resetting, and there are
+    /// seldom more than one or two set, so this asks about those alone where resetting a list by name looks for each.
+    template <class Pick>
+    void ResetTriggersIf(Pick pick) {
+        std::erase_if(_triggers, [&](const std::string& trigger) { return pick(std::string_view(trigger)); });
+    }
+    /// Those that are set, in the order they were set.
+    std::span<const std::string> Triggers() const { return _triggers; }
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
