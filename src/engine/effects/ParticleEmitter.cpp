@@ -33,24 +33,46 @@ struct SoftDot {
 
 }  // namespace
 
+/// The running emitters that may have work this frame: all that are emitting or hold particles, and perhaps some that
+/// fell idle since. Advancing an idle emitter (neither emitting nor holding particles) does nothing, and in a melee
+/// about half of them are idle at a time, so only these are visited. Emitting draws random numbers, so they are kept
+/// in the order in which they joined the frames: the order in which they would be visited if every running emitter
+/// were, whatever the order in which they were started.
+struct ParticleEmitter::Busy {
+    std::uint64_t joins = 0;
+    std::vector<ParticleEmitter*> members;  ///< By `_joined`.
+
+    auto PlaceOf(const ParticleEmitter& emitter) {
+        return std::ranges::lower_bound(members, emitter._joined, {}, &ParticleEmitter::_joined);
+    }
+};
+
 void ParticleEmitter::UpdateAll() {
-    // The emitters lie scattered over the heap, and many are idle: each is asked for a few places ahead, so that the
-    // loop does not wait on memory for every one.
+    // The emitters lie scattered over the heap: each is asked for a few places ahead, so that the loop does not wait
+    // on memory for every one. Advancing calls out to nothing that could start, stop or switch off an emitter, so the
+    // list holds still during the loop, and those that fell idle leave it afterwards.
     constexpr std::size_t Ahead = 4;
-    const std::span<ParticleEmitter* const> all = Roster<ParticleEmitter>::All();
+    std::vector<ParticleEmitter*>& busy = PerLaunch<Busy>().members;
     // The clock stands while they run.
     const float scaled = Time::Delta();
     const float unscaled = Time::UnscaledDelta();
-    for (std::size_t index = 0; index < all.size(); ++index) {
-        if (index + Ahead < all.size()) {
-            const ParticleEmitter* later = all[index + Ahead];
+    bool fellIdle = false;
+    for (std::size_t index = 0; index < busy.size(); ++index) {
+        if (index + Ahead < busy.size()) {
+            const ParticleEmitter* later = busy[index + Ahead];
             __builtin_prefetch(later);
             __builtin_prefetch(&later->_particles);
         }
-        ParticleEmitter* emitter = all[index];
+        ParticleEmitter* emitter = busy[index];
         const float delta = emitter->_unscaled ? unscaled : scaled;
-        if (delta > 0 && emitter->_effect) emitter->Advance(delta);
+        if (delta <= 0) continue;
+        emitter->Advance(delta);
+        if (emitter->IsIdle()) {
+            emitter->_busy = false;
+            fellIdle = true;
+        }
     }
+    if (fellIdle) std::erase_if(busy, [](const ParticleEmitter* emitter) { return !emitter->_busy; });
 }
 
 void ParticleEmitter::DescribeEmitter(Fields& fields, std::string_view effectField) {
@@ -60,14 +82,25 @@ void ParticleEmitter::DescribeEmitter(Fields& fields, std::string_view effectFie
 }
 
 void ParticleEmitter::JoinFrames() {
-    Roster<ParticleEmitter>::Add(*this);
+    if (!_joined) _joined = ++PerLaunch<Busy>().joins;
     if (PlaysOnEnable()) Start();
+    // It may have been started while it was switched off.
+    if (!IsIdle()) MarkBusy();
 }
 
 void ParticleEmitter::LeaveFrames() {
-    Roster<ParticleEmitter>::Remove(*this);
+    if (_busy) PerLaunch<Busy>().members.erase(PerLaunch<Busy>().PlaceOf(*this));
+    _busy = false;
+    _joined = 0;
     _emitting = false;
     _particles.clear();
+}
+
+void ParticleEmitter::MarkBusy() {
+    if (_busy || !_joined || !_effect) return;
+    Busy& busy = PerLaunch<Busy>();
+    busy.members.insert(busy.PlaceOf(*this), this);
+    _busy = true;
 }
 
 bool ParticleEmitter::PlaysOnEnable() const {
@@ -107,6 +140,7 @@ void ParticleEmitter::Start() {
     _time = -_effect->delay;
     _owed = 0;
     _lastPosition.reset();
+    MarkBusy();
 }
 
 void ParticleEmitter::Advance(float delta) {

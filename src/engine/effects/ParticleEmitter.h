@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -64,7 +65,12 @@ protected:
     void DrawParticles(DrawList& list, const Mat4& space, const Viewpoint& viewpoint, Colour tint) const;
 
 private:
+    struct Busy;
+
     bool PlaysOnEnable() const;
+    bool IsIdle() const { return !_emitting && _particles.empty(); }
+    /// Puts a running emitter that has work among the busy, in its place.
+    void MarkBusy();
     void Start();
     void Advance(float delta);
     void MoveParticles(float delta);
@@ -82,6 +88,11 @@ private:
     float _owed = 0;  ///< Particles that the rate has earned and that are not yet emitted.
     std::optional<Vec3> _lastPosition;
     std::vector<Particle> _particles;
+
+    /// When it last joined the frames, counted up; 0 while it is not running. The running emitters are advanced in
+    /// this order, the order in which they joined.
+    std::uint64_t _joined = 0;
+    bool _busy = false;  ///< Among the busy: running, and emitting or holding particles.
 };
 
 }  // namespace engine

@@ -77,6 +77,52 @@ TEST(Particles, PartsPlayAndStopWithTheirParent) {
     EXPECT_EQ(Count("Fx") + Count("Smoke"), 0u);
 }
 
+// Only the emitters with work are visited each frame, but in the order in which all the running ones joined, whatever
+// the order in which they were started: emitting draws random numbers, so each must draw the same ones.
+TEST(Particles, DrawInTheOrderInWhichTheyJoinedAfterAnyIdleSpell) {
+    const auto particlesOf = [](std::string_view name) {
+        std::vector<Vec3> velocities;
+        for (const ParticleEmitter::Particle& particle : TestApp::Find(name).Get<ParticleEmitter>()->Particles()) {
+            velocities.push_back(particle.velocity);
+        }
+        return velocities;
+    };
+    const std::string effect = "autoplay: false, particles: { burst: 2, speed: [1, 5], lifetime: [0.2, 0.4] }";
+    const auto scene = [&](std::string_view first, std::string_view second, std::string_view third) {
+        return fmt::format("[{{ name: {0}, {3} }}, {{ name: {1}, {3} }}, {{ name: {2}, {3} }}]", first, second, third,
+                           effect);
+    };
+
+    // Three alike, joining as A, C, B and started in that order: each takes its draws in that order.
+    std::vector<Vec3> expected[3];
+    {
+        TestApp plain = TestApp::WithScene(scene("A", "C", "B"));
+        SeedRandom(7);
+        for (const std::string_view name : {"A", "C", "B"}) plain.Find<ParticleSystem>(name).Play();
+        plain.Step();
+        expected[0] = particlesOf("A");
+        expected[1] = particlesOf("B");
+        expected[2] = particlesOf("C");
+    }
+    ASSERT_EQ(expected[0].size(), 2u);
+    EXPECT_NE(expected[0], expected[1]);
+
+    TestApp app = TestApp::WithScene(scene("A", "B", "C"));
+    // A plays out and falls idle; B joins again, after C.
+    app.Find<ParticleSystem>("A").Play();
+    app.Run(1);
+    ASSERT_EQ(Count("A"), 0u);
+    app.Find("B").SetActive(false);
+    app.Find("B").SetActive(true);
+
+    SeedRandom(7);
+    for (const std::string_view name : {"B", "C", "A"}) app.Find<ParticleSystem>(name).Play();
+    app.Step();
+    EXPECT_EQ(particlesOf("A"), expected[0]);
+    EXPECT_EQ(particlesOf("B"), expected[1]);
+    EXPECT_EQ(particlesOf("C"), expected[2]);
+}
+
 TEST(Particles, TakeTheObjectsScaleAndFollowItOnlyWhenLocal) {
     for (const bool local : {false, true}) {
         TestApp app = TestApp::WithScene(fmt::format(

@@ -346,6 +346,9 @@ TEST_P(BuffSellers, IsBoughtSellsReloadsAndTakesAVideo) {
     game.Run(1);
     EXPECT_FALSE(Buffs().HasBuffById(buff));
     EXPECT_TRUE(TestGame::IsShown(name + "/Stage/Counter/Zone/Reload"));
+    // The time left is written out only while it is shown.
+    EXPECT_THAT(TestGame::Find(name + "/Stage/Counter/Zone/Reload").GetInChildren<Label>()->GetText(),
+                testing::MatchesRegex("[0-9]:[0-5][0-9]"));
     game.WatchVideo("VideoOffer/Pop/Press");
 
     game.Step(3);

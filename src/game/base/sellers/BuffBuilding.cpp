@@ -75,7 +75,10 @@ void PremiumBuffSeller::UpdateReadiness() {
 
 void PremiumBuffSeller::UpdateView() {
     if (!_view || !_buyBuffLogic.IsInit()) return;
-    _view->UpdateView(CanBuff(), _buyBuffLogic.HasCost(), IsReload(), Helper::GetLeftReloadTimeString(ReloadTime()));
+    // The view shows the time left only during the reload, so it is written out only then: this runs every frame.
+    const bool isReload = IsReload();
+    _view->UpdateView(CanBuff(), _buyBuffLogic.HasCost(), isReload,
+                      isReload ? Helper::GetLeftReloadTimeString(ReloadTime()) : std::string());
 }
 
 }  // namespace game

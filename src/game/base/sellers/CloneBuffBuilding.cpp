@@ -1,5 +1,7 @@
 #include "game/base/sellers/CloneBuffBuilding.h"
 
+#include <string>
+
 #include "engine/scene/SceneFields.h"
 #include "game/base/sellers/BuffSellerViews.h"
 #include "game/battle/buffs/BuffController.h"
@@ -24,7 +26,11 @@ void CloneBuffBuilding::Update(float delta) {
     if (!_buyBuffLogic.IsInit()) return;
     UpdateSale(delta);
     const bool isTimerDue = IsReload() || BuffController::Instance().TryGetCurrentBuffReloadTime(SoldBuff());
-    _view->UpdateView(CanBuff(), _buyBuffLogic.HasCost(), isTimerDue, Helper::GetLeftReloadTimeString(ReloadTime()));
+    // The view shows the time left only while the buff cannot be bought and its timer runs, so it is written out only
+    // then: this runs every frame.
+    const bool canBuff = CanBuff();
+    _view->UpdateView(canBuff, _buyBuffLogic.HasCost(), isTimerDue,
+                      !canBuff && isTimerDue ? Helper::GetLeftReloadTimeString(ReloadTime()) : std::string());
 }
 
 }  // namespace game

@@ -72,7 +72,10 @@ void GunBuilding::Update(float delta) {
     if (!IsBuilt()) return;
     TryUpdateStartShot(delta);
     if (_gunBuildingView) {
-        _gunBuildingView->UpdateView(!IsReload(), HasCost(), Helper::GetLeftReloadTimeString(State()->ReloadTime));
+        // The view shows the time left only during the reload, so it is written out only then: this runs every frame.
+        const bool isReload = IsReload();
+        _gunBuildingView->UpdateView(!isReload, HasCost(),
+                                     isReload ? Helper::GetLeftReloadTimeString(State()->ReloadTime) : std::string());
     }
     _adsButtonLogic.DoUpdate(delta);
     if (_premiumButtonUI) _premiumButtonUI->UpdateView(delta, CanShowPremiumButton());
