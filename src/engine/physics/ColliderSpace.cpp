@@ -82,16 +82,16 @@ void ColliderSpace::Regroup(Slot slot) {
     const std::size_t group = GroupOf(*member.collider);
     if (group == member.group) return;
     std::erase(_groups[member.group].slots, slot);
-    _groups[member.group].changed = true;
+    MarkChanged(_groups[member.group]);
     member.group = group;
     _groups[group].slots.push_back(slot);
-    _groups[group].changed = true;
+    MarkChanged(_groups[group]);
     MarkMoved(slot);
 }
 
 void ColliderSpace::Remove(Slot slot) {
     _states[slot].removed = true;
-    _groups[_members[slot].group].changed = true;
+    MarkChanged(_groups[_members[slot].group]);
     _removed.push_back(slot);
 }
 
@@ -126,13 +126,22 @@ void ColliderSpace::ReadStaleVolumes() {
                           .isBox = volume.isBox};
         _states[slot].stale = false;
         _states[slot].moved = true;
-        _groups[member.group].changed = true;
+        MarkChanged(_groups[member.group]);
     }
     _stale.clear();
 }
 
+void ColliderSpace::MarkChanged(Group& group) {
+    group.changed = true;
+    ++group.changes;
+}
+
 void ColliderSpace::Arrange(Group& group) {
-    if (!std::exchange(group.changed, false) && group.moved.Size() == 0) return;
+    const bool changed = std::exchange(group.changed, false);
+    if (!changed && group.moved.Size() == 0) return;
+    // A search meets the slots in their order, which the sort may change. Unless something changed, they are still in
+    // the order of the last sort.
+    if (changed) ++group.changes;
 
     // An insertion sort, since the order hardly changes from one step to the next.
     std::vector<Slot>& slots = group.slots;
@@ -340,6 +349,16 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
         }
     }
     return found;
+}
+
+std::uint64_t ColliderSpace::Changes(LayerMask layers) {
+    ReadStaleVolumes();
+    // Each count only grows, so their sum stays the same only while every one of them does.
+    std::uint64_t changes = 0;
+    for (const Group& group : _groups) {
+        if (layers.Has(group.layer)) changes += group.changes;
+    }
+    return changes;
 }
 
 }  // namespace engine

@@ -61,6 +61,11 @@ public:
     /// The colliders on those layers that may reach into the box between two corners.
     std::vector<Found> Search(Vec3 min, Vec3 max, LayerMask layers);
 
+    /// A count that goes up, and never down, whenever a search on those layers could find other colliders, other
+    /// volumes or another order: one comes, goes, moves, changes size or layer, or the sweep orders them anew. It
+    /// first reads what has moved, as a search does, so a search straight after leaves it as it is.
+    std::uint64_t Changes(LayerMask layers);
+
 private:
     /// What a sweep compares: a box along the world's axes with a radius round it. For round volumes that is exact.
     struct Outline {
@@ -124,13 +129,16 @@ private:
         PhysicsLayer layer;
         bool triggers;
         bool changed = false;
-        bool ordered = false;  ///< The slots were in order of `minX` when last arranged.
+        std::uint64_t changes = 0;  ///< Bumped wherever `changed` is set, and when the slots are ordered again.
+        bool ordered = false;       ///< The slots were in order of `minX` when last arranged.
         std::vector<Slot> slots;
         Outlines moved;
         Outlines still;
     };
 
     std::size_t GroupOf(const Collider& collider);
+    /// Its members or their volumes are not those of the last sweep.
+    static void MarkChanged(Group& group);
     void ReadStaleVolumes();
     void Arrange(Group& group);
     void SweepWithin(const Outlines& outlines);

@@ -32,6 +32,10 @@ std::vector<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 directi
     return hits;
 }
 
+std::uint64_t Physics::Changes(LayerMask layers) {
+    return ColliderSpace::Current().Changes(layers);
+}
+
 void Physics::RunSteps() {
     for (SmoothMotion* motion : Roster<SmoothMotion>::All()) motion->NoticeTeleport();
     while (Time::TakePhysicsStep()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     /// are at distance 0, so a length of 0 asks what is within the radius.
     static std::vector<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length,
                                            LayerMask layers = {});
+
+    /// A count that goes up whenever a collider on those layers comes, goes, moves, changes size or layer, or might be
+    /// found in another order. While it stands, the same question on those layers gets the same answer as before.
+    static std::uint64_t Changes(LayerMask layers = {});
 
     // For the application.
 

@@ -299,6 +299,61 @@ TEST(Physics, AnswersQueriesFromWhereThingsAreNow) {
     }
 }
 
+// A question asked again while the count of its layers stands must be answered as before, whatever else moves.
+TEST(Physics, AnswersAsBeforeWhileTheirLayersAreUnchanged) {
+    std::string scene;
+    for (int index = 0; index < 40; ++index) {
+        scene += fmt::format("- {{ position: [{}, 0, {}], SphereCollider: {{ layer: {}, trigger: {} }} }}\n",
+                             index % 8 - 4, index / 8 - 2, index % 3 == 0 ? "Unit" : "Default", index % 5 == 0);
+    }
+    auto app = TestApp::WithScene(scene, layers);
+    const PhysicsLayer unit = PhysicsLayers::Current().Find("Unit").value();
+    LayerMask mask{0};
+    mask.Add({});
+    const auto ask = [&] {
+        std::vector<const Collider*> met;
+        for (const CastHit& hit : Physics::SphereCast({}, 3, Axis::Forward, 0, mask)) met.push_back(hit.collider);
+        return met;
+    };
+
+    std::uint64_t count = Physics::Changes(mask);
+    std::vector<const Collider*> before = ask();
+    int kept = 0;
+    for (int round = 0; round < 400; ++round) {
+        auto colliders = World::Current().FindAll<Collider>();
+        std::erase_if(colliders, [](const Collider* collider) { return collider->Owner().IsDoomed(); });
+        Collider& victim = *colliders[Random().Range(0, static_cast<int>(colliders.size()))];
+        switch (Random().Range(0, 6)) {
+            case 0:
+                victim.Owner().SetPosition(Random().InsideUnitSphere() * 5.0f);
+                break;
+            case 1:
+                victim.SetEnabled(!victim.IsEnabled());
+                break;
+            case 2:
+                static_cast<SphereCollider&>(victim).SetRadius(Random().Range(0.2f, 2.0f));
+                break;
+            case 3:
+                victim.SetLayer(Random().Range(0, 2) == 0 ? unit : PhysicsLayer{});
+                break;
+            case 4:
+                if (colliders.size() > 30) victim.Owner().Destroy();
+                break;
+            default:
+                app.Step();
+                break;
+        }
+        if (const std::uint64_t now = Physics::Changes(mask); now != count) {
+            count = now;
+            before = ask();
+            continue;
+        }
+        ASSERT_EQ(ask(), before) << "round " << round;
+        ++kept;
+    }
+    EXPECT_GT(kept, 100);
+}
+
 TEST(Physics, QueriesFindEveryOneOfARowAtRest) {
     std::string scene = "- { name: Floor, position: [0, -1, 0], BoxCollider: { size: [100, 1, 4] } }\n";
     for (int index = 0; index < 10; ++index) {

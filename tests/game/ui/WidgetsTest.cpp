@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -176,6 +177,42 @@ TEST(Widgets, AVisionConeIsCutShortBySolidsAndTracksWhatItSees) {
     // The second frame of each found the rays where they were, and kept the mesh: its normals are still those of its
     // vertices.
     EXPECT_EQ(Mesh(mesh.Vertices(), mesh.SubMeshes()).Normals(), mesh.Normals());
+}
+
+// The cone keeps what its sphere met while nothing round it changes, but must still see which way it looks.
+TEST(Widgets, AVisionConeSeesAnewAsItTurnsMovesOrWhatItMeetsChanges) {
+    TestApp app = TestApp::WithScene(R"(
+- { name: Cone, shape: none, ConeVision: { meshFilter: ., visionDistance: 10, fieldOfView: 90, raycastCount: 1 } }
+- { name: Post, position: [0, 0, 5], SphereCollider: { radius: 1 } }
+)");
+    Watched& post = app.Find("Post").Add<Watched>();
+    Object& cone = app.Find("Cone");
+    const std::pair<std::function<void()>, std::string> changes[] = {
+        {[] {}, "enter "},
+        {[&] {
+             cone.SetRotation(Euler({0, 180, 0}));
+         },
+         "leave "},
+        {[&] { cone.SetRotation({}); }, "enter "},
+        {[&] {
+             cone.SetPosition({0, 0, -20});
+         },
+         "leave "},
+        {[&] { cone.SetPosition({}); }, "enter "},
+        {[&] { app.Find<Collider>("Post").SetEnabled(false); }, "leave "},
+        {[&] { app.Find<Collider>("Post").SetEnabled(true); }, "enter "},
+        {[&] {
+             app.Find<SphereCollider>("Post").SetRadius(0.2f);
+             app.Find("Post").SetPosition({0, 0, 10.5f});
+         },
+         "leave "},
+        {[&] { app.Find<SphereCollider>("Post").SetRadius(1); }, "enter "},
+    };
+    for (const auto& [change, seen] : changes) {
+        change();
+        app.Step(2);
+        EXPECT_EQ(std::exchange(post.seen, ""), seen) << seen;
+    }
 }
 
 }  // namespace

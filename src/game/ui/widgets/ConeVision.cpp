@@ -62,13 +62,35 @@ void ConeVision::Update(float /*delta*/) {
 std::vector<Ref<IVisionCheck>> ConeVision::FindVisible() {
     std::vector<Ref<IVisionCheck>> visible;
     const Vec3 forward = Owner().Forward();
-    // It sees on the layers that its rays meet, and no others: a cone over a crowd need not weigh every unit.
-    for (const CastHit& hit : Physics::SphereCast(Position(), visionDistance, forward, 0, raycastMask)) {
-        if (AngleBetween(forward, hit.collider->Position() - Position()) >= fieldOfView / 2) continue;
-        const Ref<IVisionCheck> check = hit.collider->Get<IVisionCheck>();
+    for (Collider* collider : Surroundings()) {
+        if (AngleBetween(forward, collider->Position() - Position()) >= fieldOfView / 2) continue;
+        const Ref<IVisionCheck> check = collider->Get<IVisionCheck>();
         if (check && !Holds(visible, check) && check->IsVisible(*this)) visible.push_back(check);
     }
     return visible;
+}
+
+const std::vector<Collider*>& ConeVision::Surroundings() {
+    // A sphere that does not travel meets what lies within its radius of where it is, all at distance 0 and so in the
+    // order in which the space finds them, whichever way it faces. So the cone may turn and keep the last cast's
+    // colliders, as long as it stands where it stood, with the same radius and layers, and nothing on those layers
+    // has changed since. Only which way it looks is weighed again every frame.
+    const std::uint64_t changes = Physics::Changes(raycastMask);
+    if (sight && sight->origin == Position() && sight->radius == visionDistance && sight->layers == raycastMask.bits &&
+        sight->changes == changes) {
+        return sight->met;
+    }
+    if (!sight) sight.emplace();
+    sight->origin = Position();
+    sight->radius = visionDistance;
+    sight->layers = raycastMask.bits;
+    sight->changes = changes;
+    sight->met.clear();
+    // It sees on the layers that its rays meet, and no others: a cone over a crowd need not weigh every unit.
+    for (const CastHit& hit : Physics::SphereCast(Position(), visionDistance, Owner().Forward(), 0, raycastMask)) {
+        sight->met.push_back(hit.collider);
+    }
+    return sight->met;
 }
 
 void ConeVision::UpdateVisibility() {

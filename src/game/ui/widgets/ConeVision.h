@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/PhysicsLayers.h"
@@ -32,6 +34,8 @@ public:
 private:
     void Update(float delta) override;
     std::vector<Ref<IVisionCheck>> FindVisible();
+    /// What the sphere round the cone meets, cast again only once anything that tells it has changed.
+    const std::vector<Collider*>& Surroundings();
     void UpdateVisibility();
     /// Where a ray ends, in the object's own space. `rotation` is the object's, the same for every ray of a frame.
     Vec3 CastRay(int index, const Quat& rotation) const;
@@ -45,6 +49,16 @@ private:
     float meshHeight = 1;
 
     std::vector<Ref<IVisionCheck>> visionList;
+
+    /// The last sphere cast, what it met, and what it depended on.
+    struct Sight {
+        Vec3 origin;
+        float radius;
+        std::uint32_t layers;
+        std::uint64_t changes;
+        std::vector<Collider*> met;
+    };
+    std::optional<Sight> sight;
 };
 
 }  // namespace game
