@@ -20,7 +20,8 @@ void Builder::Build(const Blueprint& blueprint, Object& parent) {
     for (const Blueprint::Part& part : blueprint.components) {
         std::unique_ptr<Component> component(static_cast<Component*>(part.kind->create().release()));
         component->_enabled = part.enabled;
-        _parts.emplace_back(&object.Attach(std::move(component)), &part);
+        // Each type has one kind, so the part's is the one that a look-up by the component's type would find.
+        _parts.emplace_back(&object.Attach(std::move(component), part.kind), &part);
     }
     for (const Blueprint& child : blueprint.children) Build(child, object);
 }

@@ -257,10 +257,11 @@ void Object::UpdateMatrix() const {
     _moved = false;
 }
 
-Component& Object::Attach(std::unique_ptr<Component> component) {
+Component& Object::Attach(std::unique_ptr<Component> component, const Kind* kind) {
     if (_dying) throw std::logic_error("Nothing can be added to " + Path() + " while it is going away");
     const Component& attached = *component;
-    if (const Kind* kind = Kind::Find(typeid(attached))) component->_creationOrder = kind->traits.creationOrder;
+    if (!kind) kind = Kind::Find(typeid(attached));
+    if (kind) component->_creationOrder = kind->traits.creationOrder;
     component->_owner = this;
     return *_components.emplace_back(std::move(component));
 }

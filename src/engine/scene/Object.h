@@ -19,6 +19,7 @@ namespace engine {
 
 class Collider;
 class Component;
+struct Kind;
 
 /// A kind of component that no other kind can derive from.
 template <class T>
@@ -191,7 +192,8 @@ private:
 
     /// Links a new child in without running any hook.
     Object& NewChild(std::string name);
-    Component& Attach(std::unique_ptr<Component> component);
+    /// `kind` is the component's own where the caller has it at hand; otherwise it is looked up by type.
+    Component& Attach(std::unique_ptr<Component> component, const Kind* kind = nullptr);
     static void Wake(Component& component);
     void MoveUnder(Object& parent);
     void ExpireAllRefs();
