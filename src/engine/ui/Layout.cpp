@@ -75,9 +75,11 @@ void Layout::OnDisable() {
 
 Layout::Table Layout::Measure(float width, std::pmr::memory_resource& memory) const {
     Table table(memory);
+    // The children's parent rectangle is this one's, so the layout that places them is that rectangle's own.
+    const Layout* placing = Rectangle().OwnLayout();
     for (const auto& child : Owner().Children()) {
         RectTransform* rectangle = child->Get<RectTransform>();
-        if (!rectangle || !rectangle->IsInLayout()) continue;
+        if (!rectangle || !rectangle->IsPlacedBy(placing)) continue;
         rectangle->FitToContent();
         table.cells.push_back(rectangle);
     }

@@ -104,8 +104,12 @@ Layout* RectTransform::OwnLayout() const {
 Layout* RectTransform::LayoutAbove() const {
     const RectTransform* parent = ParentRectangle();
     Layout* layout = parent ? parent->OwnLayout() : nullptr;
-    if (!layout || _ignoreLayout || !Owner().IsActiveSelf() || Owner().IsDoomed()) return nullptr;
-    return layout->CanPlace(_anchor) ? layout : nullptr;
+    return IsPlacedBy(layout) ? layout : nullptr;
+}
+
+bool RectTransform::IsPlacedBy(const Layout* layout) const {
+    if (!layout || _ignoreLayout || !Owner().IsActiveSelf() || Owner().IsDoomed()) return false;
+    return layout->CanPlace(_anchor);
 }
 
 bool RectTransform::Fits(int axis) const {
@@ -147,12 +151,16 @@ void RectTransform::MoveAnchorPoint(Vec2 point) {
 }
 
 void RectTransform::LayOutChildren(Include include) {
-    if (Layout* layout = OwnLayout()) layout->Arrange();
+    Layout* layout = OwnLayout();
+    if (layout) layout->Arrange();
+    // The children's parent rectangle is the object's first, which is this one unless the object has several.
+    const RectTransform* above = Owner().Get<RectTransform>();
+    const Layout* placing = above == this ? layout : above->OwnLayout();
     for (const auto& child : Owner().Children()) {
         if (include == Include::Active && !child->IsActiveSelf()) continue;
         RectTransform* rectangle = child->Get<RectTransform>();
         if (!rectangle) continue;
-        if (rectangle->IsInLayout()) {
+        if (rectangle->IsPlacedBy(placing)) {
             rectangle->LayOutChildren(include);
         } else {
             rectangle->LayOut(include);

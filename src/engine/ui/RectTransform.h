@@ -60,6 +60,10 @@ public:
     /// Whether it has a say in where its parent's layout puts things, and is put somewhere by it.
     bool IsInLayout() const { return LayoutAbove() != nullptr; }
 
+    /// `IsInLayout` for a caller that has found the layout of the parent's rectangle (its `OwnLayout`) already, as
+    /// one that goes through the children of a rectangle has.
+    bool IsPlacedBy(const Layout* layout) const;
+
 protected:
     void OnPlace() override;
     void OnEnable() override;

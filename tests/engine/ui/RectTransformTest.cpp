@@ -1,5 +1,6 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestApp.h"
 
@@ -133,6 +134,43 @@ TEST(RectTransformTest, LayoutsNestFitTheirContentAndCloseGaps) {
     Template<>::Load("Cell").Instantiate(&app.Find("List"));
     ExpectEdges("Cell(Clone)", {220, 770, 320, 870});
     ExpectEdges("Back", {0, 750, 540, 960});
+}
+
+TEST(RectTransformTest, ALayoutThatGoesThroughItsChildrenPlacesThoseThatAreInIt) {
+    auto app = TestApp::WithScene(R"(
+- canvas: screen
+  children:
+    - name: Row
+      layout: row
+      children:
+        - { name: Plain }
+        - { name: Loose, ignoreLayout: true }
+        - { name: Hidden, active: false }
+        - { name: Wide, anchor: top-stretch }
+        - { name: Tall, anchor: left-stretch }
+        - { name: Back, anchor: fill }
+        - { name: Going }
+    - name: Column
+      layout: column
+      children: [{ name: Across, anchor: top-stretch }, { name: Up, anchor: left-stretch }]
+    - name: Off
+      layout: row
+      Layout: { enabled: false }
+      children: [{ name: Idle }]
+)");
+    app.Find("Going").Destroy();
+    std::vector<std::string> placed;
+    for (const std::string_view parentName : {"Row", "Column", "Off"}) {
+        const Object& parent = app.Find(parentName);
+        const Layout* own = parent.Get<Layout>();
+        const Layout* placing = own && own->IsEnabled() ? own : nullptr;
+        for (const auto& child : parent.Children()) {
+            const RectTransform& rectangle = *child->Get<RectTransform>();
+            EXPECT_EQ(rectangle.IsPlacedBy(placing), rectangle.IsInLayout()) << child->Name();
+            if (rectangle.IsPlacedBy(placing)) placed.push_back(child->Name());
+        }
+    }
+    EXPECT_THAT(placed, ElementsAre("Plain", "Tall", "Across"));
 }
 
 TEST(RectTransformTest, FaultsAreReportedAtLoad) {
