@@ -305,7 +305,7 @@ TEST(UnitGridTest, ASearchFromFarOutsideIsOfferedEveryPoint) {
     for (const Vec3& from : {Vec3(1e12f, 0, 0), Vec3(-1e12f, 0, 2), Vec3(2, 0, 1e12f), Vec3(3, 7, -1e12f)}) {
         float best = std::numeric_limits<float>::max();
         std::vector<std::uint32_t> offered;
-        grid.Nearby(from, best, [&](std::uint32_t index) { offered.push_back(index); });
+        grid.Nearby(from, best, [&](const UnitGrid::Member& member) { offered.push_back(member.index); });
         EXPECT_THAT(offered, testing::UnorderedElementsAre(0, 1, 2, 3)) << from.x << ", " << from.z;
     }
 }

@@ -72,8 +72,10 @@ Vec3 UnitMove::GetAttackPosition(Vec3 from) const {
 }
 
 float UnitMove::Reach() const {
-    // Only a collider on this object keeps its place about the position as the object moves.
-    if (!_collider || &_collider->Owner() != &Owner()) return std::numeric_limits<float>::infinity();
+    // Only a collider on this object keeps its place about the position as the object moves. Which object holds it was
+    // found in `Init`, as a component never changes objects: asked again for every unit that moved, it would read the
+    // collider itself each time.
+    if (!_isColliderOnObject || !_collider) return std::numeric_limits<float>::infinity();
     const glm::mat3 axes(Owner().Matrix());
     const glm::mat3 shape = glm::transpose(axes) * axes;
     // Turning leaves the shape alone but for rounding, which is far below the slack that searches leave.

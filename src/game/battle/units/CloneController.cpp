@@ -130,7 +130,6 @@ bool CloneController::UpdateWhereabouts() const {
         const std::uint32_t* index = move ? known.byMove.Find(move.Get()) : nullptr;
         if (!index) continue;
         const Vec3 position = move->GetPosition();
-        known.spots[*index].position = position;
         if (!Helper::IsFinite(position) || !known.grid.Move(*index, position)) isKnown = false;
         // One that can no longer tell how far its collider reaches is made a loose one.
         const float reach = move->Reach();
@@ -146,7 +145,6 @@ bool CloneController::UpdateWhereabouts() const {
 void CloneController::MapWhereabouts() const {
     Whereabouts& known = _whereabouts;
     known.placed.clear();
-    known.spots.clear();
     known.free.clear();
     known.loose.clear();
     known.byMove.Clear();
@@ -200,18 +198,16 @@ bool CloneController::PlaceWhereabouts(const std::shared_ptr<UnitData>& unit, st
     if (known.free.empty()) {
         index = static_cast<std::uint32_t>(known.placed.size());
         known.placed.emplace_back();
-        known.spots.emplace_back();
     } else {
         index = known.free.back();
         known.free.pop_back();
     }
     entry.move = move;
     entry.mover = move;
-    known.spots[index] = {position, entry.side};
     known.placed[index] = std::move(entry);
     known.byUnit.emplace(unit.get(), index);
     known.byMove.Add(move, index);
-    known.grid.Add(index, position);
+    known.grid.Add(index, position, static_cast<std::uint32_t>(known.placed[index].side));
     known.reach = std::max(known.reach, reach);
     return true;
 }
@@ -284,13 +280,13 @@ bool CloneController::NearestInGrid(const UnitData& main, float detectDistance, 
     const auto narrow = [&] { return withPrecision ? limit : std::min(best, limit); };
     float bound = narrow();
     bool isWhole = true;
-    known.grid.Nearby(from, bound, [&](std::uint32_t index) {
+    const auto side = static_cast<std::uint32_t>(main.CloneSide());
+    known.grid.Nearby(from, bound, [&](const UnitGrid::Member& spot) {
         // Most are further than that, and then nothing else about them matters.
-        const Spot& spot = known.spots[index];
-        if (spot.side == main.CloneSide()) return;
-        const float distance = SqrLength(spot.position - from);
+        if (spot.tag == side) return;
+        const float distance = SqrLength(spot.point - from);
         if (bound < distance) return;
-        const Placed& placed = known.placed[index];
+        const Placed& placed = known.placed[spot.index];
         if (!placed.unit->IsOnArena()) return;
         // Every mover in the grid says when it goes, and the grid is then made again before a search.
         if (!placed.move) {

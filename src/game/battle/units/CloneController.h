@@ -68,13 +68,6 @@ private:
         std::uint64_t order;
     };
 
-    /// What a search reads of every unit in the cells that it looks in, kept apart from the rest and small, so that
-    /// those too far off to matter cost no more than this.
-    struct Spot {
-        Vec3 position;  ///< Where its mover placed it when last looked at.
-        CloneSide side;
-    };
-
     /// The index in the grid of each mover there, by its address: a sorted list, as it is looked in for every unit
     /// that moves, and changes only as units come and go.
     class ByMove {
@@ -101,12 +94,13 @@ private:
         bool isKnown = false;   ///< It stands for the lists as they are.
         bool isUsable = false;  ///< No position in the grid is other than a finite number, and none is twice in it.
         std::vector<Placed> placed;  ///< In the grid, by index; a free index has no unit.
-        std::vector<Spot> spots;     ///< By index, as `placed`.
         std::vector<std::uint32_t> free;
         std::vector<Placed> loose;
         ByMove byMove;
         std::unordered_map<const UnitData*, std::uint32_t> byUnit;  ///< Each one's index in the grid, or `Loose`.
         std::vector<std::uint32_t> registered;                      ///< By side, how many have come so far.
+        /// What a search reads of every unit in the cells that it looks in, so that those too far off to matter cost
+        /// no more than this: where its mover placed it when last looked at, and its side as the tag.
         UnitGrid grid;
         float reach = 0;  ///< The furthest that the collider of any unit placed since the grid was laid reaches.
         std::vector<Ref<UnitMove>> moved;

@@ -18,7 +18,7 @@ constexpr float Room = 8;
 }  // namespace
 
 void UnitGrid::Lay(std::span<const Vec3> points) {
-    for (std::vector<std::uint32_t>& cell : _cells) cell.clear();
+    for (std::vector<Member>& cell : _cells) cell.clear();
     _cellOfPoint.clear();
     _placeInCell.clear();
     _columns = _rows = 0;
@@ -41,25 +41,25 @@ void UnitGrid::Lay(std::span<const Vec3> points) {
     _filled.assign(static_cast<std::size_t>(_rows), 0);
 }
 
-void UnitGrid::Add(std::uint32_t index, Vec3 point) {
+void UnitGrid::Add(std::uint32_t index, Vec3 point, std::uint32_t tag) {
     if (index >= _cellOfPoint.size()) {
         _cellOfPoint.resize(index + 1, Nowhere);
         _placeInCell.resize(index + 1, 0);
     }
     const int cell = CellOf(point);
-    std::vector<std::uint32_t>& members = _cells[static_cast<std::size_t>(cell)];
+    std::vector<Member>& members = _cells[static_cast<std::size_t>(cell)];
     _cellOfPoint[index] = cell;
     _placeInCell[index] = static_cast<std::uint32_t>(members.size());
-    members.push_back(index);
+    members.push_back({point, index, tag});
     _filled[static_cast<std::size_t>(cell / _columns)] |= std::uint64_t{1} << (cell % _columns);
 }
 
 void UnitGrid::Remove(std::uint32_t index) {
-    std::vector<std::uint32_t>& members = _cells[static_cast<std::size_t>(_cellOfPoint[index])];
+    std::vector<Member>& members = _cells[static_cast<std::size_t>(_cellOfPoint[index])];
     // The last of the cell takes the place of the one that goes: the order within a cell makes no difference.
     const std::uint32_t place = _placeInCell[index];
     members[place] = members.back();
-    _placeInCell[members[place]] = place;
+    _placeInCell[members[place].index] = place;
     members.pop_back();
     if (members.empty()) {
         const int cell = _cellOfPoint[index];
@@ -70,10 +70,15 @@ void UnitGrid::Remove(std::uint32_t index) {
 
 bool UnitGrid::Move(std::uint32_t index, Vec3 point) {
     const int cell = CellOf(point);
-    if (cell == _cellOfPoint[index]) return true;
+    Member& member = _cells[static_cast<std::size_t>(_cellOfPoint[index])][_placeInCell[index]];
+    if (cell == _cellOfPoint[index]) {
+        member.point = point;
+        return true;
+    }
+    const std::uint32_t tag = member.tag;
     Remove(index);
     if (cell == Nowhere) return false;
-    Add(index, point);
+    Add(index, point, tag);
     return true;
 }
 

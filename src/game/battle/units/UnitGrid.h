@@ -16,6 +16,14 @@ namespace game {
 /// than the true distance. Points come, go and move one at a time, each known by an index of its own.
 class UnitGrid {
 public:
+    /// A point as its cell keeps it: where it is, and a number that its owner gave it, so that a search can pass over
+    /// most of those it is offered without looking anything up elsewhere.
+    struct Member {
+        Vec3 point;
+        std::uint32_t index;
+        std::uint32_t tag;
+    };
+
     /// Lays empty cells over the spread of `points` on the ground, with room round it to move in. Every point must be
     /// finite. Points so far apart that the room rounds away may lie outside every cell.
     void Lay(std::span<const Vec3> points);
@@ -24,13 +32,14 @@ public:
     bool Covers(Vec3 point) const { return CellOf(point) >= 0; }
 
     /// Takes a point that `Covers`, under an index that no point in the grid has.
-    void Add(std::uint32_t index, Vec3 point);
+    void Add(std::uint32_t index, Vec3 point, std::uint32_t tag = 0);
     /// Lets go of a point that is in the grid.
     void Remove(std::uint32_t index);
-    /// Sorts a point in the grid into the cell where it now lies; false, and the point let go, when it `Covers` none.
+    /// Sorts a point in the grid into the cell where it now lies, under the same tag; false, and the point let go, when
+    /// it `Covers` none.
     bool Move(std::uint32_t index, Vec3 point);
 
-    /// Offers the index of each point in each cell that comes within √`best` of `from`, rings of cells about it in
+    /// Offers each point (a `Member`) in each cell that comes within √`best` of `from`, rings of cells about it in
     /// turn, until no further ring can. `offer` may lower `best`. A cell that only just misses is offered too.
     template <class Offer>
     void Nearby(Vec3 from, const float& best, Offer offer) const;
@@ -50,10 +59,12 @@ private:
     float _size = 1;
     int _columns = 0;
     int _rows = 0;
-    std::vector<std::vector<std::uint32_t>> _cells;  ///< Row after row, the indices of the points in each.
-    std::vector<std::uint64_t> _filled;              ///< By row, a bit for each column whose cell holds a point.
-    std::vector<int> _cellOfPoint;                   ///< By index; `Nowhere` for an index that is not in the grid.
-    std::vector<std::uint32_t> _placeInCell;         ///< By index, where in its cell's list it stands.
+    /// Row after row, the points in each. A search reads each cell's points one after another, not each point from
+    /// wherever else its owner keeps it.
+    std::vector<std::vector<Member>> _cells;
+    std::vector<std::uint64_t> _filled;       ///< By row, a bit for each column whose cell holds a point.
+    std::vector<int> _cellOfPoint;            ///< By index; `Nowhere` for an index that is not in the grid.
+    std::vector<std::uint32_t> _placeInCell;  ///< By index, where in its cell's list it stands.
 };
 
 template <class Offer>
@@ -71,7 +82,7 @@ void UnitGrid::Nearby(Vec3 from, const float& best, Offer offer) const {
         // Half the cells looked at are empty, and a cell's list is mostly not in the cache: whether it holds anything,
         // and how far off it lies, are known without reading it.
         if (!((_filled[static_cast<std::size_t>(z)] >> x) & 1) || Reach(from, x, z) > Widened(best)) return;
-        for (const std::uint32_t point : _cells[static_cast<std::size_t>(z * _columns + x)]) offer(point);
+        for (const Member& member : _cells[static_cast<std::size_t>(z * _columns + x)]) offer(member);
     };
     for (int ring = 0; ring <= rings; ++ring) {
         // Every cell of this ring and beyond lies a whole ring less one from `from`, wherever in its cell it is.
