@@ -34,6 +34,23 @@ Wide Magnitudes(Wide lanes) {
     return std::bit_cast<Wide>(std::bit_cast<WideMask>(lanes) & std::numeric_limits<std::int32_t>::max());
 }
 
+/// Whether the two are the same to the bit, down to the sign of a zero: then nothing worked out from them can differ.
+bool SameBits(const Volume& first, const Volume& second) {
+    const auto bits = [](const Volume& volume) {
+        std::array<std::uint32_t, 16> all{};
+        for (int axis = 0; axis < 3; ++axis) {
+            all[axis] = std::bit_cast<std::uint32_t>(volume.centre[axis]);
+            all[3 + axis] = std::bit_cast<std::uint32_t>(volume.half[axis]);
+            for (int row = 0; row < 3; ++row) {
+                all[6 + 3 * axis + row] = std::bit_cast<std::uint32_t>(volume.axes[axis][row]);
+            }
+        }
+        all[15] = std::bit_cast<std::uint32_t>(volume.radius);
+        return all;
+    };
+    return first.isBox == second.isBox && bits(first) == bits(second);
+}
+
 /// A bit for each lane where `mask` holds, the first lane lowest.
 unsigned Bits(WideMask mask) {
 #ifdef __SSE__
@@ -58,7 +75,7 @@ ColliderSpace::Slot ColliderSpace::Add(Collider& collider) {
     const Slot slot = _free.back();
     _free.pop_back();
     _members[slot] = {.collider = &collider, .group = GroupOf(collider)};
-    _states[slot] = {};
+    _states[slot] = {.fresh = true};
     _groups[_members[slot].group].slots.push_back(slot);
     MarkMoved(slot);
     return slot;
@@ -86,6 +103,7 @@ void ColliderSpace::Regroup(Slot slot) {
     member.group = group;
     _groups[group].slots.push_back(slot);
     MarkChanged(_groups[group]);
+    _states[slot].fresh = true;
     MarkMoved(slot);
 }
 
@@ -114,7 +132,14 @@ const Volume& ColliderSpace::VolumeOf(Slot slot) {
 void ColliderSpace::ReadStaleVolumes() {
     for (const Slot slot : _stale) {
         Member& member = _members[slot];
-        const Volume& volume = member.volume = member.collider->WorldVolume();
+        State& state = _states[slot];
+        state.stale = false;
+        // Told that it moved, it may still stand where it stood, as when its object turns about an upright sphere or
+        // capsule. Then it is not moved for the sweep: its pairs with those that stayed are as they were, and those
+        // with the ones that moved are looked at all the same.
+        const Volume volume = member.collider->WorldVolume();
+        if (!std::exchange(state.fresh, false) && SameBits(volume, member.volume)) continue;
+        member.volume = volume;
         const Vec3 reach = volume.Reach();
         member.outline = {.minX = volume.centre.x - reach.x,
                           .maxX = volume.centre.x + reach.x,
@@ -124,8 +149,7 @@ void ColliderSpace::ReadStaleVolumes() {
                           .slot = slot,
                           .owner = &member.collider->Owner(),
                           .isBox = volume.isBox};
-        _states[slot].stale = false;
-        _states[slot].moved = true;
+        state.moved = true;
         MarkChanged(_groups[member.group]);
     }
     _stale.clear();

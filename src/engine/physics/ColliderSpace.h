@@ -119,6 +119,7 @@ private:
 
     struct State {
         bool stale = false;  ///< Its volume must be read again.
+        bool fresh = false;  ///< It came into its group since its volume was last read.
         bool moved = false;  ///< Since the last sweep.
         bool swept = false;  ///< It had moved before the last sweep.
         bool removed = false;
