@@ -196,7 +196,6 @@ void ColliderSpace::Outlines::Clear() {
     runs.clear();
     minX.clear();
     maxX.clear();
-    slots.clear();
 }
 
 void ColliderSpace::Outlines::Add(const Outline& outline) {
@@ -221,7 +220,6 @@ void ColliderSpace::Outlines::Add(const Outline& outline) {
     run.boxes |= unsigned{outline.isBox} << lane;
     minX.push_back(outline.minX);
     maxX.push_back(outline.maxX);
-    slots.push_back(outline.slot);
 }
 
 std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
@@ -249,7 +247,7 @@ std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
 
 void ColliderSpace::SweepWithin(const Outlines& outlines) {
     for (std::size_t at = 0; at < outlines.Size(); ++at) {
-        SweepAhead(_members[outlines.slots[at]].outline, outlines, at + 1);
+        SweepAhead(outlines, at, outlines, at + 1);
     }
 }
 
@@ -265,28 +263,35 @@ void ColliderSpace::SweepBetween(const Outlines& first, const Outlines& second) 
             std::swap(aheadAt, behindAt);
         }
         if (behind->minX[behindAt] <= ahead->maxX[aheadAt]) {
-            SweepAhead(_members[ahead->slots[aheadAt]].outline, *behind, behindAt);
+            SweepAhead(*ahead, aheadAt, *behind, behindAt);
         }
         ++aheadAt;
     }
 }
 
-void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, std::size_t from) {
+void ColliderSpace::SweepAhead(const Outlines& own, std::size_t at, const Outlines& others, std::size_t from) {
     constexpr std::size_t RunLength = Outlines::RunLength;
+    // The list holds a copy of the outline, read in order along with its neighbours, where the member's own lies
+    // wherever its slot puts it.
+    const Outlines::Run& ownRun = own.runs[at / RunLength];
+    const std::size_t ownLane = at % RunLength;
+    const Slot ownSlot = ownRun.slots[ownLane];
+    const Object* const owner = ownRun.owners[ownLane];
+    const bool isBox = (ownRun.boxes >> ownLane & 1u) != 0;
     const std::size_t count = others.Size();
     // Each run may write a pair for each of its lanes.
     const std::size_t most = _pairCount + count - from + RunLength;
     if (_pairs.size() < most) _pairs.resize(2 * most);
     Pair* next = _pairs.data() + _pairCount;
 
-    const Wide maxX = Splat(outline.maxX);
-    const Wide centreX = Splat(outline.centre.x);
-    const Wide centreY = Splat(outline.centre.y);
-    const Wide centreZ = Splat(outline.centre.z);
-    const Wide halfX = Splat(outline.half.x);
-    const Wide halfY = Splat(outline.half.y);
-    const Wide halfZ = Splat(outline.half.z);
-    const Wide radius = Splat(outline.radius);
+    const Wide maxX = Splat(own.maxX[at]);
+    const Wide centreX = Splat(ownRun.centreX[ownLane]);
+    const Wide centreY = Splat(ownRun.centreY[ownLane]);
+    const Wide centreZ = Splat(ownRun.centreZ[ownLane]);
+    const Wide halfX = Splat(ownRun.halfX[ownLane]);
+    const Wide halfY = Splat(ownRun.halfY[ownLane]);
+    const Wide halfZ = Splat(ownRun.halfZ[ownLane]);
+    const Wide radius = Splat(ownRun.radius[ownLane]);
     // The lanes of the first run before `from` take no part.
     unsigned skipped = (1u << from % RunLength) - 1;
     for (std::size_t first = from - from % RunLength; first < count; first += RunLength) {
@@ -306,23 +311,23 @@ void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, s
         unsigned close = before & ~skipped & Bits(twiceX * twiceX + twiceY * twiceY + twiceZ * twiceZ <= radii * radii);
         skipped = 0;
 
-        if (outline.isBox || (run.boxes & close) != 0) {
+        if (isBox || (run.boxes & close) != 0) {
             for (; close != 0; close &= close - 1) {
                 const auto lane = std::countr_zero(close);
                 const Slot slot = run.slots[lane];
-                if (run.owners[lane] == outline.owner) continue;
-                const bool box = outline.isBox || (run.boxes >> lane & 1u) != 0;
-                if (box && !_members[outline.slot].volume.Touches(_members[slot].volume)) continue;
-                *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+                if (run.owners[lane] == owner) continue;
+                const bool box = isBox || (run.boxes >> lane & 1u) != 0;
+                if (box && !_members[ownSlot].volume.Touches(_members[slot].volume)) continue;
+                *next++ = {std::min(ownSlot, slot), std::max(ownSlot, slot)};
             }
         } else {
             // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it. Which
             // slot is the lower is a toss-up too: the higher is the other of the two, with no branch to choose it.
             for (std::size_t lane = 0; lane < RunLength; ++lane) {
                 const Slot slot = run.slots[lane];
-                const Slot low = std::min(outline.slot, slot);
-                *next = {low, outline.slot + slot - low};
-                next += (close >> lane & 1u) & unsigned{run.owners[lane] != outline.owner};
+                const Slot low = std::min(ownSlot, slot);
+                *next = {low, ownSlot + slot - low};
+                next += (close >> lane & 1u) & unsigned{run.owners[lane] != owner};
             }
         }
         if (beyond != 0) break;

@@ -103,9 +103,8 @@ private:
         std::vector<Run> runs;
         std::vector<float> minX;
         std::vector<float> maxX;
-        std::vector<Slot> slots;
 
-        std::size_t Size() const { return slots.size(); }
+        std::size_t Size() const { return minX.size(); }
         void Clear();
         void Add(const Outline& outline);
     };
@@ -144,8 +143,8 @@ private:
     void Arrange(Group& group);
     void SweepWithin(const Outlines& outlines);
     void SweepBetween(const Outlines& first, const Outlines& second);
-    /// Compares `outline` with those of `others` from `from` on that begin before it ends.
-    void SweepAhead(const Outline& outline, const Outlines& others, std::size_t from);
+    /// Compares the outline at `at` in `own` with those of `others` from `from` on that begin before it ends.
+    void SweepAhead(const Outlines& own, std::size_t at, const Outlines& others, std::size_t from);
     /// Puts the pairs in order of key.
     void SortPairs();
 
