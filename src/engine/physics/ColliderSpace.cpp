@@ -70,11 +70,13 @@ ColliderSpace::Slot ColliderSpace::Add(Collider& collider) {
     if (_free.empty()) {
         _free.push_back(static_cast<Slot>(_members.size()));
         _members.emplace_back();
+        _outlines.emplace_back();
         _states.emplace_back();
     }
     const Slot slot = _free.back();
     _free.pop_back();
     _members[slot] = {.collider = &collider, .group = GroupOf(collider)};
+    _outlines[slot] = {};
     _states[slot] = {.fresh = true};
     _groups[_members[slot].group].slots.push_back(slot);
     MarkMoved(slot);
@@ -141,14 +143,14 @@ void ColliderSpace::ReadStaleVolumes() {
         if (!std::exchange(state.fresh, false) && SameBits(volume, member.volume)) continue;
         member.volume = volume;
         const Vec3 reach = volume.Reach();
-        member.outline = {.minX = volume.centre.x - reach.x,
-                          .maxX = volume.centre.x + reach.x,
-                          .centre = volume.centre,
-                          .half = volume.isBox ? reach : volume.half,
-                          .radius = volume.radius,
-                          .slot = slot,
-                          .owner = &member.collider->Owner(),
-                          .isBox = volume.isBox};
+        _outlines[slot] = {.minX = volume.centre.x - reach.x,
+                           .maxX = volume.centre.x + reach.x,
+                           .centre = volume.centre,
+                           .half = volume.isBox ? reach : volume.half,
+                           .radius = volume.radius,
+                           .slot = slot,
+                           .owner = &member.collider->Owner(),
+                           .isBox = volume.isBox};
         state.moved = true;
         MarkChanged(_groups[member.group]);
     }
@@ -171,9 +173,9 @@ void ColliderSpace::Arrange(Group& group) {
     std::vector<Slot>& slots = group.slots;
     for (std::size_t next = 1; next < slots.size(); ++next) {
         const Slot slot = slots[next];
-        const float minX = _members[slot].outline.minX;
+        const float minX = _outlines[slot].minX;
         std::size_t place = next;
-        for (; place > 0 && _members[slots[place - 1]].outline.minX > minX; --place) slots[place] = slots[place - 1];
+        for (; place > 0 && _outlines[slots[place - 1]].minX > minX; --place) slots[place] = slots[place - 1];
         slots[place] = slot;
     }
 
@@ -184,7 +186,7 @@ void ColliderSpace::Arrange(Group& group) {
     for (const Slot slot : slots) {
         State& state = _states[slot];
         state.swept = std::exchange(state.moved, false);
-        const Outline& outline = _members[slot].outline;
+        const Outline& outline = _outlines[slot];
         (state.swept ? group.moved : group.still).Add(outline);
         // What is not a number has no place in the order.
         group.ordered = group.ordered && lastMinX <= outline.minX;
@@ -361,8 +363,7 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
         // Unless something has changed since, the slots are still in order of where they begin.
         const bool ordered = group.ordered && !group.changed;
         for (const Slot slot : group.slots) {
-            const Member& member = _members[slot];
-            const Outline& outline = member.outline;
+            const Outline& outline = _outlines[slot];
             if (outline.minX > max.x) {
                 if (ordered) break;
                 continue;
@@ -374,7 +375,10 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
             const Vec3 across = glm::clamp(outline.centre, min, max) - outline.centre;
             const float beyondY = std::abs(across.y) - outline.half.y;
             const float beyondZ = std::abs(across.z) - outline.half.z;
-            if (std::max(beyondY, beyondZ) <= outline.radius) found.push_back({member.collider, member.volume});
+            if (std::max(beyondY, beyondZ) <= outline.radius) {
+                const Member& member = _members[slot];
+                found.push_back({member.collider, member.volume});
+            }
         }
     }
     return found;

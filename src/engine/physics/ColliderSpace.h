@@ -68,7 +68,8 @@ public:
 
 private:
     /// What a sweep compares: a box along the world's axes with a radius round it. For round volumes that is exact.
-    struct Outline {
+    /// Sorting a group and searching it read these by slot, one line of memory each.
+    struct alignas(64) Outline {
         float minX;
         float maxX;
         Vec3 centre;
@@ -113,7 +114,6 @@ private:
         Collider* collider;
         std::size_t group;
         Volume volume;
-        Outline outline;
     };
 
     struct State {
@@ -148,8 +148,9 @@ private:
     /// Puts the pairs in order of key.
     void SortPairs();
 
-    std::vector<Member> _members;  ///< By slot.
-    std::vector<State> _states;    ///< By slot.
+    std::vector<Member> _members;    ///< By slot.
+    std::vector<Outline> _outlines;  ///< By slot, as the members' volumes were last read.
+    std::vector<State> _states;      ///< By slot.
     std::vector<Group> _groups;
     std::vector<Slot> _stale;
     std::vector<Slot> _removed;
