@@ -34,6 +34,23 @@ Wide Magnitudes(Wide lanes) {
     return std::bit_cast<Wide>(std::bit_cast<WideMask>(lanes) & std::numeric_limits<std::int32_t>::max());
 }
 
+/// Whether the two are the same to the bit, down to the sign of a zero: then nothing worked out from them can differ.
+bool SameBits(const Volume& first, const Volume& second) {
+    const auto bits = [](const Volume& volume) {
+        std::array<std::uint32_t, 16> all{};
+        for (int axis = 0; axis < 3; ++axis) {
+            all[axis] = std::bit_cast<std::uint32_t>(volume.centre[axis]);
+            all[3 + axis] = std::bit_cast<std::uint32_t>(volume.half[axis]);
+            for (int row = 0; row < 3; ++row) {
+                all[6 + 3 * axis + row] = std::bit_cast<std::uint32_t>(volume.axes[axis][row]);
+            }
+        }
+        all[15] = std::bit_cast<std::uint32_t>(volume.radius);
+        return all;
+    };
+    return first.isBox == second.isBox && bits(first) == bits(second);
+}
+
 /// A bit for each lane where `mask` holds, the first lane lowest.
 unsigned Bits(WideMask mask) {
 #ifdef __SSE__
@@ -53,12 +70,14 @@ ColliderSpace::Slot ColliderSpace::Add(Collider& collider) {
     if (_free.empty()) {
         _free.push_back(static_cast<Slot>(_members.size()));
         _members.emplace_back();
+        _outlines.emplace_back();
         _states.emplace_back();
     }
     const Slot slot = _free.back();
     _free.pop_back();
     _members[slot] = {.collider = &collider, .group = GroupOf(collider)};
-    _states[slot] = {};
+    _outlines[slot] = {};
+    _states[slot] = {.fresh = true};
     _groups[_members[slot].group].slots.push_back(slot);
     MarkMoved(slot);
     return slot;
@@ -86,6 +105,7 @@ void ColliderSpace::Regroup(Slot slot) {
     member.group = group;
     _groups[group].slots.push_back(slot);
     MarkChanged(_groups[group]);
+    _states[slot].fresh = true;
     MarkMoved(slot);
 }
 
@@ -114,18 +134,24 @@ const Volume& ColliderSpace::VolumeOf(Slot slot) {
 void ColliderSpace::ReadStaleVolumes() {
     for (const Slot slot : _stale) {
         Member& member = _members[slot];
-        const Volume& volume = member.volume = member.collider->WorldVolume();
+        State& state = _states[slot];
+        state.stale = false;
+        // Told that it moved, it may still stand where it stood, as when its object turns about an upright sphere or
+        // capsule. Then it is not moved for the sweep: its pairs with those that stayed are as they were, and those
+        // with the ones that moved are looked at all the same.
+        const Volume volume = member.collider->WorldVolume();
+        if (!std::exchange(state.fresh, false) && SameBits(volume, member.volume)) continue;
+        member.volume = volume;
         const Vec3 reach = volume.Reach();
-        member.outline = {.minX = volume.centre.x - reach.x,
-                          .maxX = volume.centre.x + reach.x,
-                          .centre = volume.centre,
-                          .half = volume.isBox ? reach : volume.half,
-                          .radius = volume.radius,
-                          .slot = slot,
-                          .owner = &member.collider->Owner(),
-                          .isBox = volume.isBox};
-        _states[slot].stale = false;
-        _states[slot].moved = true;
+        _outlines[slot] = {.minX = volume.centre.x - reach.x,
+                           .maxX = volume.centre.x + reach.x,
+                           .centre = volume.centre,
+                           .half = volume.isBox ? reach : volume.half,
+                           .radius = volume.radius,
+                           .slot = slot,
+                           .owner = &member.collider->Owner(),
+                           .isBox = volume.isBox};
+        state.moved = true;
         MarkChanged(_groups[member.group]);
     }
     _stale.clear();
@@ -147,9 +173,9 @@ void ColliderSpace::Arrange(Group& group) {
     std::vector<Slot>& slots = group.slots;
     for (std::size_t next = 1; next < slots.size(); ++next) {
         const Slot slot = slots[next];
-        const float minX = _members[slot].outline.minX;
+        const float minX = _outlines[slot].minX;
         std::size_t place = next;
-        for (; place > 0 && _members[slots[place - 1]].outline.minX > minX; --place) slots[place] = slots[place - 1];
+        for (; place > 0 && _outlines[slots[place - 1]].minX > minX; --place) slots[place] = slots[place - 1];
         slots[place] = slot;
     }
 
@@ -160,7 +186,7 @@ void ColliderSpace::Arrange(Group& group) {
     for (const Slot slot : slots) {
         State& state = _states[slot];
         state.swept = std::exchange(state.moved, false);
-        const Outline& outline = _members[slot].outline;
+        const Outline& outline = _outlines[slot];
         (state.swept ? group.moved : group.still).Add(outline);
         // What is not a number has no place in the order.
         group.ordered = group.ordered && lastMinX <= outline.minX;
@@ -172,7 +198,6 @@ void ColliderSpace::Outlines::Clear() {
     runs.clear();
     minX.clear();
     maxX.clear();
-    slots.clear();
 }
 
 void ColliderSpace::Outlines::Add(const Outline& outline) {
@@ -197,7 +222,6 @@ void ColliderSpace::Outlines::Add(const Outline& outline) {
     run.boxes |= unsigned{outline.isBox} << lane;
     minX.push_back(outline.minX);
     maxX.push_back(outline.maxX);
-    slots.push_back(outline.slot);
 }
 
 std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
@@ -225,7 +249,7 @@ std::span<const ColliderSpace::Pair> ColliderSpace::Sweep() {
 
 void ColliderSpace::SweepWithin(const Outlines& outlines) {
     for (std::size_t at = 0; at < outlines.Size(); ++at) {
-        SweepAhead(_members[outlines.slots[at]].outline, outlines, at + 1);
+        SweepAhead(outlines, at, outlines, at + 1);
     }
 }
 
@@ -241,28 +265,35 @@ void ColliderSpace::SweepBetween(const Outlines& first, const Outlines& second) 
             std::swap(aheadAt, behindAt);
         }
         if (behind->minX[behindAt] <= ahead->maxX[aheadAt]) {
-            SweepAhead(_members[ahead->slots[aheadAt]].outline, *behind, behindAt);
+            SweepAhead(*ahead, aheadAt, *behind, behindAt);
         }
         ++aheadAt;
     }
 }
 
-void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, std::size_t from) {
+void ColliderSpace::SweepAhead(const Outlines& own, std::size_t at, const Outlines& others, std::size_t from) {
     constexpr std::size_t RunLength = Outlines::RunLength;
+    // The list holds a copy of the outline, read in order along with its neighbours, where the member's own lies
+    // wherever its slot puts it.
+    const Outlines::Run& ownRun = own.runs[at / RunLength];
+    const std::size_t ownLane = at % RunLength;
+    const Slot ownSlot = ownRun.slots[ownLane];
+    const Object* const owner = ownRun.owners[ownLane];
+    const bool isBox = (ownRun.boxes >> ownLane & 1u) != 0;
     const std::size_t count = others.Size();
     // Each run may write a pair for each of its lanes.
     const std::size_t most = _pairCount + count - from + RunLength;
     if (_pairs.size() < most) _pairs.resize(2 * most);
     Pair* next = _pairs.data() + _pairCount;
 
-    const Wide maxX = Splat(outline.maxX);
-    const Wide centreX = Splat(outline.centre.x);
-    const Wide centreY = Splat(outline.centre.y);
-    const Wide centreZ = Splat(outline.centre.z);
-    const Wide halfX = Splat(outline.half.x);
-    const Wide halfY = Splat(outline.half.y);
-    const Wide halfZ = Splat(outline.half.z);
-    const Wide radius = Splat(outline.radius);
+    const Wide maxX = Splat(own.maxX[at]);
+    const Wide centreX = Splat(ownRun.centreX[ownLane]);
+    const Wide centreY = Splat(ownRun.centreY[ownLane]);
+    const Wide centreZ = Splat(ownRun.centreZ[ownLane]);
+    const Wide halfX = Splat(ownRun.halfX[ownLane]);
+    const Wide halfY = Splat(ownRun.halfY[ownLane]);
+    const Wide halfZ = Splat(ownRun.halfZ[ownLane]);
+    const Wide radius = Splat(ownRun.radius[ownLane]);
     // The lanes of the first run before `from` take no part.
     unsigned skipped = (1u << from % RunLength) - 1;
     for (std::size_t first = from - from % RunLength; first < count; first += RunLength) {
@@ -282,23 +313,23 @@ void ColliderSpace::SweepAhead(const Outline& outline, const Outlines& others, s
         unsigned close = before & ~skipped & Bits(twiceX * twiceX + twiceY * twiceY + twiceZ * twiceZ <= radii * radii);
         skipped = 0;
 
-        if (outline.isBox || (run.boxes & close) != 0) {
+        if (isBox || (run.boxes & close) != 0) {
             for (; close != 0; close &= close - 1) {
                 const auto lane = std::countr_zero(close);
                 const Slot slot = run.slots[lane];
-                if (run.owners[lane] == outline.owner) continue;
-                const bool box = outline.isBox || (run.boxes >> lane & 1u) != 0;
-                if (box && !_members[outline.slot].volume.Touches(_members[slot].volume)) continue;
-                *next++ = {std::min(outline.slot, slot), std::max(outline.slot, slot)};
+                if (run.owners[lane] == owner) continue;
+                const bool box = isBox || (run.boxes >> lane & 1u) != 0;
+                if (box && !_members[ownSlot].volume.Touches(_members[slot].volume)) continue;
+                *next++ = {std::min(ownSlot, slot), std::max(ownSlot, slot)};
             }
         } else {
             // In a crowd touching is a toss-up: each lane writes its pair, and only one that touches keeps it. Which
             // slot is the lower is a toss-up too: the higher is the other of the two, with no branch to choose it.
             for (std::size_t lane = 0; lane < RunLength; ++lane) {
                 const Slot slot = run.slots[lane];
-                const Slot low = std::min(outline.slot, slot);
-                *next = {low, outline.slot + slot - low};
-                next += (close >> lane & 1u) & unsigned{run.owners[lane] != outline.owner};
+                const Slot low = std::min(ownSlot, slot);
+                *next = {low, ownSlot + slot - low};
+                next += (close >> lane & 1u) & unsigned{run.owners[lane] != owner};
             }
         }
         if (beyond != 0) break;
@@ -332,8 +363,7 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
         // Unless something has changed since, the slots are still in order of where they begin.
         const bool ordered = group.ordered && !group.changed;
         for (const Slot slot : group.slots) {
-            const Member& member = _members[slot];
-            const Outline& outline = member.outline;
+            const Outline& outline = _outlines[slot];
             if (outline.minX > max.x) {
                 if (ordered) break;
                 continue;
@@ -345,7 +375,10 @@ std::vector<ColliderSpace::Found> ColliderSpace::Search(Vec3 min, Vec3 max, Laye
             const Vec3 across = glm::clamp(outline.centre, min, max) - outline.centre;
             const float beyondY = std::abs(across.y) - outline.half.y;
             const float beyondZ = std::abs(across.z) - outline.half.z;
-            if (std::max(beyondY, beyondZ) <= outline.radius) found.push_back({member.collider, member.volume});
+            if (std::max(beyondY, beyondZ) <= outline.radius) {
+                const Member& member = _members[slot];
+                found.push_back({member.collider, member.volume});
+            }
         }
     }
     return found;

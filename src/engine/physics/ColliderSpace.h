@@ -68,7 +68,8 @@ public:
 
 private:
     /// What a sweep compares: a box along the world's axes with a radius round it. For round volumes that is exact.
-    struct Outline {
+    /// Sorting a group and searching it read these by slot, one line of memory each.
+    struct alignas(64) Outline {
         float minX;
         float maxX;
         Vec3 centre;
@@ -103,9 +104,8 @@ private:
         std::vector<Run> runs;
         std::vector<float> minX;
         std::vector<float> maxX;
-        std::vector<Slot> slots;
 
-        std::size_t Size() const { return slots.size(); }
+        std::size_t Size() const { return minX.size(); }
         void Clear();
         void Add(const Outline& outline);
     };
@@ -114,11 +114,11 @@ private:
         Collider* collider;
         std::size_t group;
         Volume volume;
-        Outline outline;
     };
 
     struct State {
         bool stale = false;  ///< Its volume must be read again.
+        bool fresh = false;  ///< It came into its group since its volume was last read.
         bool moved = false;  ///< Since the last sweep.
         bool swept = false;  ///< It had moved before the last sweep.
         bool removed = false;
@@ -143,13 +143,14 @@ private:
     void Arrange(Group& group);
     void SweepWithin(const Outlines& outlines);
     void SweepBetween(const Outlines& first, const Outlines& second);
-    /// Compares `outline` with those of `others` from `from` on that begin before it ends.
-    void SweepAhead(const Outline& outline, const Outlines& others, std::size_t from);
+    /// Compares the outline at `at` in `own` with those of `others` from `from` on that begin before it ends.
+    void SweepAhead(const Outlines& own, std::size_t at, const Outlines& others, std::size_t from);
     /// Puts the pairs in order of key.
     void SortPairs();
 
-    std::vector<Member> _members;  ///< By slot.
-    std::vector<State> _states;    ///< By slot.
+    std::vector<Member> _members;    ///< By slot.
+    std::vector<Outline> _outlines;  ///< By slot, as the members' volumes were last read.
+    std::vector<State> _states;      ///< By slot.
     std::vector<Group> _groups;
     std::vector<Slot> _stale;
     std::vector<Slot> _removed;

@@ -107,6 +107,43 @@ TEST(Contacts, FollowParentsScalesAndSizesSetFromCode) {
     EXPECT_THAT(after([&] { app.Find("Unit").SetPosition({50, 0, 0}); }), ElementsAre("-Unit"));
 }
 
+// An object that turns about the upright, or is put where it stands, tells its sphere or capsule that it moved though
+// it has not. Its contacts must stay as they are, and still follow whatever does move.
+TEST(Contacts, StayWithWhatIsToldItMovedWhereItStands) {
+    auto app = TestApp::WithScene(R"(
+- { name: Unit, Feeler: {}, CapsuleCollider: {} }
+- { name: Zone, SphereCollider: { radius: 2, trigger: true } }
+- { name: Far, position: [9, 0, 0], SphereCollider: { radius: 1, trigger: true } }
+- { name: Plank, position: [0, 0, 3], BoxCollider: { size: [0.5, 1, 6], trigger: true } }
+- { name: Point, active: false, SphereCollider: { radius: 0, trigger: true } }
+)");
+    auto& unit = app.Find<Feeler>("Unit");
+    EXPECT_THAT(unit.Take(), ElementsAre("+Zone", "+Plank"));
+    const auto turned = [&](float degrees) { return AngleAxis(degrees, Axis::Up); };
+    const auto after = [&](const Action& change) {
+        for (int step = 1; step <= 3; ++step) {
+            app.Find("Unit").SetRotation(turned(40.0f * static_cast<float>(step)));
+            app.Find("Zone").SetPosition(app.Find("Zone").Position());
+            change();
+            app.Step();
+        }
+        return unit.Take();
+    };
+    EXPECT_THAT(after([] {}), IsEmpty());
+    EXPECT_THAT(after([&] { app.Find("Far").SetPosition({1, 0, 0}); }), ElementsAre("+Far"));
+    EXPECT_THAT(after([&] { app.Find("Plank").SetRotation(turned(90)); }), ElementsAre("-Plank"));
+    EXPECT_THAT(after([&] { app.Find("Plank").SetRotation({}); }), ElementsAre("+Plank"));
+    EXPECT_THAT(after([&] { app.Find("Far").SetPosition({9, 0, 0}); }), ElementsAre("-Far"));
+    // Switched off and on where it stood, it comes back as a new collider, and is met again.
+    EXPECT_THAT(after([&] {
+                    app.Find<Collider>("Zone").SetEnabled(false);
+                    app.Find<Collider>("Zone").SetEnabled(true);
+                }),
+                ElementsAre("-Zone", "+Zone", "-Zone", "+Zone", "-Zone", "+Zone"));
+    // A point at the world's middle has the volume that a new slot starts with, and is met all the same.
+    EXPECT_THAT(after([&] { app.Find("Point").SetActive(true); }), ElementsAre("+Point"));
+}
+
 TEST(Contacts, NeedATriggerAndLayersThatMeet) {
     auto app = TestApp::WithScene(R"(
 - { name: Unit, Feeler: {}, CapsuleCollider: { layer: Unit } }
