@@ -218,6 +218,29 @@ std::span<Vec3> NavMesh::Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> 
     return room.first(count);
 }
 
+std::optional<Vec3> NavMesh::ClampTo(dtPolyRef polygon, Vec3 point) const {
+    // `Corners` gives no corner at all for an end that is not a number.
+    Vec3 clamped;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z) ||
+        dtStatusFailed(_query.closestPointOnPolyBoundary(polygon, &point.x, &clamped.x))) {
+        return std::nullopt;
+    }
+    return clamped;
+}
+
+std::span<Vec3> NavMesh::CornersWithin(Vec3 from, Vec3 to, std::span<Vec3> room) {
+    // Detour takes two points closer than a 16384th of a unit for one, and keeps the first.
+    constexpr float Same = 1.0f / 16384;
+    if (room.empty()) return room;
+    room[0] = from;
+    const Vec3 offset = to - from;
+    if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < Same * Same || room.size() < 2) {
+        return room.first(1);
+    }
+    room[1] = to;
+    return room.first(2);
+}
+
 bool NavMesh::IsClear(const Place& from, Vec3 to) const {
     float blockedAt = 0;
     _query.raycast(from.polygon, &from.point.x, &to.x, &_filter, &blockedAt, nullptr, nullptr, nullptr, 0);

@@ -52,6 +52,13 @@ public:
     /// Writes the turning points along the polygons, both ends included, as far as they fit. Returns those written.
     std::span<Vec3> Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, std::span<Vec3> room) const;
 
+    /// Where a way of `Corners` that starts or ends in the polygon at `point` does: the point itself when it lies
+    /// within the polygon on the level, or else the nearest point of its outline. None for a polygon not in the mesh.
+    std::optional<Vec3> ClampTo(dtPolyRef polygon, Vec3 point) const;
+    /// The corners of a way within one polygon between two points clamped to it, as `Corners` gives them: both ends,
+    /// or one where they are as good as the same point.
+    static std::span<Vec3> CornersWithin(Vec3 from, Vec3 to, std::span<Vec3> room);
+
     bool IsClear(const Place& from, Vec3 to) const;
 
     /// The point on the solid floor itself, which the mesh follows only roughly.

@@ -32,7 +32,15 @@ public:
     /// Slides over the mesh as far towards `position` as it reaches.
     void MoveTo(Vec3 position);
 
-    Outlook LookAhead();
+    /// Where a way within one polygon starts: its position clamped to the polygon. The last is kept for the next look
+    /// from the same place, as after a new way, which looks from where the stride before left it.
+    struct Start {
+        dtPolyRef polygon = 0;  ///< None kept.
+        Vec3 point;
+        Vec3 clamped;
+    };
+
+    Outlook LookAhead(Start& start);
     bool IsClear(Vec3 offset) const { return _mesh.IsClear(Here(), Position() + offset); }
 
     /// The whole way, on the floor.
@@ -47,7 +55,10 @@ private:
     /// Draws the end of the way along to a goal close by, and tells whether it got there.
     bool ShiftGoal(const NavMesh::Place& goal);
     /// The corners, after cutting the first if the second is in sight: a search counts in polygons, and makes detours.
-    std::span<Vec3> TautCorners(std::span<Vec3> room);
+    std::span<Vec3> TautCorners(Start& start, std::span<Vec3> room);
+
+    /// The corners of a way within the one polygon that it stands on.
+    std::span<Vec3> CornersWithin(dtPolyRef polygon, Start& start, std::span<Vec3> room) const;
 
     NavMesh& _mesh;
     int _meshVersion;

@@ -65,7 +65,7 @@ void Walker::SetDestination(Vec3 destination) {
 }
 
 void Walker::LookAhead() {
-    _outlook = _trail.LookAhead();
+    _outlook = _trail.LookAhead(_start);
     if (DistanceToStop() <= Arrived) Stand();
 }
 

@@ -80,6 +80,8 @@ private:
     float _leeway = 0;    ///< How far from a goal that others have taken it is by now content to stop.
     float _stuckFor = 0;  ///< Seconds.
     float _squeeze = 0;   ///< From 0 to 1, how hard it is trying to slip past those that stand.
+    /// Last, so that it moves nothing that the crowd reads of each walker's neighbours.
+    Trail::Start _start;
 };
 
 }  // namespace engine
