@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneMemory.h"
 
 namespace engine {
 
@@ -36,6 +38,12 @@ public:
     static Object& Create(std::string name, Object* parent = nullptr);
 
     ~Object() override;
+
+    /// From memory kept for the scene, where those made together lie together.
+    static void* operator new(std::size_t size, std::align_val_t /*alignment*/) { return SceneMemory::Take(size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t /*alignment*/) {
+        SceneMemory::Give(block, size);
+    }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
