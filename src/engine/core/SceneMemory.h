@@ -22,4 +22,22 @@ public:
     static void Give(void* block, std::size_t size);
 };
 
+/// For the lists that the scene's objects hold, and that the frame reads with them.
+template <class T>
+struct SceneAllocator {
+    using value_type = T;
+
+    SceneAllocator() = default;
+    template <class U>
+    SceneAllocator(const SceneAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(SceneMemory::Take(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { SceneMemory::Give(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const SceneAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
 }  // namespace engine

@@ -248,8 +248,8 @@ private:
 
     Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
     // The destructor frees these first, so that the name and tag outlive the components and children.
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<Object>, SceneAllocator<std::unique_ptr<Object>>> _children;
+    std::vector<std::unique_ptr<Component>, SceneAllocator<std::unique_ptr<Component>>> _components;
     std::string _name;
     std::string _tag;
     mutable Mat4 _matrix;
