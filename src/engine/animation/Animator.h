@@ -73,8 +73,8 @@ private:
         unsigned visit = 0;  ///< Tells this stay in the state from every other.
         float time = 0;      ///< Into the clip.
         std::size_t nextEvent = 0;
-        float fadeLeft = 0;          ///< Seconds.
-        std::vector<Pose> fadeFrom;  ///< By the controller's parts.
+        float fadeLeft = 0;  ///< Seconds.
+        KeptPoses fadeFrom;  ///< By the controller's parts.
     };
 
     void ResetPlayheads();
@@ -98,7 +98,7 @@ private:
     std::vector<std::string> _flags;     ///< Those that are true.
     std::map<std::string, float, std::less<>> _floats;
 
-    std::vector<Playhead> _playheads;  ///< By layer.
+    std::vector<Playhead, SceneAllocator<Playhead>> _playheads;  ///< By layer.
     unsigned _visitCount = 0;
     bool _hasAdvanced = false;  ///< Before that nobody has seen a pose, so there is none to fade from.
     Rig _rig;                   ///< Its parts are the controller's, in order.

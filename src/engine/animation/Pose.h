@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneMemory.h"
 
 namespace engine {
 
@@ -13,6 +15,9 @@ struct Pose {
     Vec3 scale{1};                ///< Multiplies its local scale.
     std::optional<bool> visible;  ///< Nothing leaves it as it was built.
 };
+
+/// Poses that an animator keeps from frame to frame, in the scene's memory along with the parts that they move.
+using KeptPoses = std::vector<Pose, SceneAllocator<Pose>>;
 
 /// Angles go the short way round, and visibility is that of `to` throughout.
 inline Pose Mix(const Pose& from, const Pose& to, float t) {

@@ -62,7 +62,7 @@ void Rig::Show(std::span<const Pose> poses) {
     Apply(switches);
 }
 
-void Rig::CopyShown(std::vector<Pose>& poses) const {
+void Rig::CopyShown(KeptPoses& poses) const {
     poses.resize(_parts.size());
     for (std::size_t index = 0; index < _parts.size(); ++index) poses[index] = _parts[index].shown;
 }

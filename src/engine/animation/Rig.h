@@ -22,7 +22,7 @@ public:
     void Show(std::span<const Pose> poses);
 
     /// The poses last shown, one for each name, to the bit; those of parts that are not there too.
-    void CopyShown(std::vector<Pose>& poses) const;
+    void CopyShown(KeptPoses& poses) const;
 
     /// Starts bringing the list of parts into the cache, and then, once that has come, the parts themselves, so that
     /// a `Show` after some other work finds them at hand.
@@ -46,7 +46,7 @@ private:
     static void Move(Part& part, const Pose& pose, Switches& switches);
     static void Apply(const Switches& switches);
 
-    std::vector<Part> _parts;
+    std::vector<Part, SceneAllocator<Part>> _parts;
 };
 
 }  // namespace engine

@@ -4,14 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/SceneMemory.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
 namespace {
 
-/// The counters behind every `Ref`. They are reused but never freed, so a stale `Ref` can always read its own.
+/// The counters behind every `Ref`. They are reused but never freed, so a stale `Ref` can always read its own. Every
+/// use of a `Ref` reads one, so they lie in the scene's memory, with what the `Ref`s point at.
 struct Generations {
-    std::deque<std::uint32_t> counters;
+    std::deque<std::uint32_t, SceneAllocator<std::uint32_t>> counters;
     std::vector<std::uint32_t*> unused;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/content/Kind.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneMemory.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Task.h"
 
@@ -19,6 +21,14 @@ namespace engine {
 /// and leave things in the hooks. An error thrown in a hook is logged and ends that call only.
 class Component : public Described, public Tracked, public CallOwner {
 public:
+    /// From memory kept for the scene, where those made together lie together.
+    static void* operator new(std::size_t size) { return SceneMemory::Take(size); }
+    static void* operator new(std::size_t size, std::align_val_t /*alignment*/) { return SceneMemory::Take(size); }
+    static void operator delete(void* block, std::size_t size) { SceneMemory::Give(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t /*alignment*/) {
+        SceneMemory::Give(block, size);
+    }
+
     Object& Owner() const { return *_owner; }
     const std::string& Name() const { return _owner->Name(); }
     Vec3 Position() const { return _owner->Position(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneMemory.h"
 
 namespace engine {
 
@@ -37,6 +39,12 @@ public:
     static Object& Create(std::string name, Object* parent = nullptr);
 
     ~Object() override;
+
+    /// From memory kept for the scene, where those made together lie together.
+    static void* operator new(std::size_t size, std::align_val_t /*alignment*/) { return SceneMemory::Take(size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t /*alignment*/) {
+        SceneMemory::Give(block, size);
+    }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -242,8 +250,8 @@ private:
 
     Object* _parent = nullptr;  ///< For a root, a nameless top: the world's, or a holder of what is not in it.
     // The destructor frees these first, so that the name and tag outlive the components and children.
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<Object>, SceneAllocator<std::unique_ptr<Object>>> _children;
+    std::vector<std::unique_ptr<Component>, SceneAllocator<std::unique_ptr<Component>>> _components;
     std::string _name;
     std::string _tag;
     mutable Mat4 _matrix;
