@@ -5,6 +5,7 @@
 
 #include "engine/content/Kind.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneMemory.h"
 #include "game/framework/Prelude.h"
 
 namespace game {
@@ -20,6 +21,10 @@ public:
     virtual ~Ability() = default;
     Ability(const Ability&) = delete;
     Ability& operator=(const Ability&) = delete;
+
+    /// Every unit asks its abilities at every choice, so they are kept in the scene's memory with the unit.
+    static void* operator new(std::size_t size) { return engine::SceneMemory::Take(size); }
+    static void operator delete(void* block, std::size_t size) { engine::SceneMemory::Give(block, size); }
 
     /// Asked at every choice. It may change the unit: take an enemy, pick a point, start walking.
     virtual bool IsAvailable() = 0;

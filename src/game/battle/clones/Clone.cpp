@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <fmt/format.h>
 
+#include "engine/core/SceneMemory.h"
 #include "engine/scene/SceneFields.h"
 #include "game/battle/ai/MoveAgent.h"
 #include "game/battle/clones/CloneFactory.h"
@@ -51,8 +53,10 @@ void Clone::Init(CloneSide side, CloneTargetType cloneTargetType, const Template
     Validate();
     const std::shared_ptr<Health> health = CreateHealth();
     _moveAgent->Init(_moveCollider);
-    InitUnit(std::make_shared<UnitAIData>(health, *_moveAgent, &_armorAndWeaponLogic, teleportDestinationType, side,
-                                          cloneTargetType, killRewardSum, itemsPerReward),
+    // A clone's records are read every frame with its objects, so they are kept in the scene's memory with them.
+    InitUnit(std::allocate_shared<UnitAIData>(engine::SceneAllocator<UnitAIData>(), health, *_moveAgent,
+                                              &_armorAndWeaponLogic, teleportDestinationType, side, cloneTargetType,
+                                              killRewardSum, itemsPerReward),
              armor, weapons, forceBaseDamages, Facade::Settings().CloneTriggerAnimationDatas);
     CloneController::Instance().AddUnit(Data());
     _cloneBuffLogic.emplace(_moveAgent, &_armorAndWeaponLogic);
@@ -60,7 +64,7 @@ void Clone::Init(CloneSide side, CloneTargetType cloneTargetType, const Template
 }
 
 std::shared_ptr<Health> Clone::CreateHealth() {
-    auto health = std::make_shared<Health>();
+    auto health = std::allocate_shared<Health>(engine::SceneAllocator<Health>());
     HealthBar& bar = CloneFactory::CreateEnemyHealthBar(_healthBarPoint.Get(), true, _healthCanvas);
     health->Init(HealthBarHolder(bar, true, false, health.get(), health.get()));
     return health;
