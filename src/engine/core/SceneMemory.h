@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace engine {
 
@@ -20,6 +21,17 @@ public:
     static void* Take(std::size_t size);
     /// `size` is what was asked of `Take`.
     static void Give(void* block, std::size_t size);
+};
+
+/// A base that puts whatever derives from it in the scene's memory, alignment and all: blocks are cache lines, and
+/// nothing in the scene asks for more.
+struct InSceneMemory {
+    static void* operator new(std::size_t size) { return SceneMemory::Take(size); }
+    static void* operator new(std::size_t size, std::align_val_t /*alignment*/) { return SceneMemory::Take(size); }
+    static void operator delete(void* block, std::size_t size) { SceneMemory::Give(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t /*alignment*/) {
+        SceneMemory::Give(block, size);
+    }
 };
 
 /// For the lists that the scene's objects hold, and that the frame reads with them.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +18,8 @@ namespace engine {
 ///
 /// Constructors and destructors must not touch the scene: components are also made for templates that never run. Join
 /// and leave things in the hooks. An error thrown in a hook is logged and ends that call only.
-class Component : public Described, public Tracked, public CallOwner {
+class Component : public Described, public Tracked, public CallOwner, public InSceneMemory {
 public:
-    /// From memory kept for the scene, where those made together lie together.
-    static void* operator new(std::size_t size) { return SceneMemory::Take(size); }
-    static void* operator new(std::size_t size, std::align_val_t /*alignment*/) { return SceneMemory::Take(size); }
-    static void operator delete(void* block, std::size_t size) { SceneMemory::Give(block, size); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t /*alignment*/) {
-        SceneMemory::Give(block, size);
-    }
-
     Object& Owner() const { return *_owner; }
     const std::string& Name() const { return _owner->Name(); }
     Vec3 Position() const { return _owner->Position(); }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,18 +32,13 @@ concept IsSealedKind = std::is_final_v<T> && requires(Component* component) {
 enum class Include { Active, Inactive };
 
 /// A named node of the scene, with a transform, components and children. The world owns it; hold it by `Ref`.
-class alignas(64) Object final : public Tracked, public CallOwner {
+/// From memory kept for the scene, where those made together lie together.
+class alignas(64) Object final : public Tracked, public CallOwner, public InSceneMemory {
 public:
     /// Makes an empty, active object. Throws when its parent, or without one the scene, is going away.
     static Object& Create(std::string name, Object* parent = nullptr);
 
     ~Object() override;
-
-    /// From memory kept for the scene, where those made together lie together.
-    static void* operator new(std::size_t size, std::align_val_t /*alignment*/) { return SceneMemory::Take(size); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t /*alignment*/) {
-        SceneMemory::Give(block, size);
-    }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -15,16 +15,13 @@ class AbstractEnemyData;
 class IAbilityUnitData;
 
 /// One thing that a unit can do. It is made once for its unit, and played, cleared and played again.
-class Ability {
+/// Every unit asks its abilities at every choice, so they are kept in the scene's memory with the unit.
+class Ability : public engine::InSceneMemory {
 public:
     explicit Ability(AbilityUnitAI& context) : _context(context) {}
     virtual ~Ability() = default;
     Ability(const Ability&) = delete;
     Ability& operator=(const Ability&) = delete;
-
-    /// Every unit asks its abilities at every choice, so they are kept in the scene's memory with the unit.
-    static void* operator new(std::size_t size) { return engine::SceneMemory::Take(size); }
-    static void operator delete(void* block, std::size_t size) { engine::SceneMemory::Give(block, size); }
 
     /// Asked at every choice. It may change the unit: take an enemy, pick a point, start walking.
     virtual bool IsAvailable() = 0;
